@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/EventDelegateCallback.h"
+#include "shell/EventInfo.h"
+#include "shell/Singleton.h"
+
+#include <any>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace pairwell {
+
+// The string-keyed event bus. Names compare exactly; a name with no listener has no entry.
+class EventManager : public Singleton<EventManager> {
+public:
+    void RegisterEvent(const std::string& EventName, const EventDelegateCallback& Callback);
+    void RemoveEvent(const std::string& EventName, const EventDelegateCallback& CallBack);
+
+    void TriggerEvent(const std::string& EventName, std::any Value = {});
+    void TriggerEvent(const std::string& EventName, const std::vector<std::any>& ValueDic);
+
+    bool HasListeners(const std::string& EventName) const;
+    std::size_t ListenerCount(const std::string& EventName) const;
+
+private:
+    void Dispatch(const std::string& EventName, const EventInfo& info);
+
+    std::unordered_map<std::string, std::vector<EventDelegateCallback>> m_EventDict;
+};
+
+} // namespace pairwell
