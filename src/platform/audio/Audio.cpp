@@ -5,6 +5,7 @@
 #include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/resources/AssetPath.h"
 
 namespace pairwell::platform {
 
@@ -32,6 +33,11 @@ AudioBackend& Audio::Start(const std::filesystem::path& assetsRoot)
     return Install(std::make_unique<SilentAudioBackend>(assetsRoot));
 }
 
+AudioBackend& Audio::Start()
+{
+    return Start(AssetPath::Root());
+}
+
 AudioBackend& Audio::Install(std::unique_ptr<AudioBackend> backend)
 {
     Shutdown();
@@ -47,7 +53,7 @@ AudioBackend& Audio::Install(std::unique_ptr<AudioBackend> backend)
 AudioBackend& Audio::Backend()
 {
     if (!Current().backend)
-        return Install(std::make_unique<SilentAudioBackend>(PAIRWELL_ASSETS_DIR));
+        return Install(std::make_unique<SilentAudioBackend>(AssetPath::Root()));
     return *Current().backend;
 }
 

@@ -12,7 +12,8 @@ namespace pairwell::platform {
 class Audio {
 public:
     // Sound on the device; with no device, silence and a log line saying why.
-    static AudioBackend& Start(const std::filesystem::path& assetsRoot = PAIRWELL_ASSETS_DIR);
+    static AudioBackend& Start(const std::filesystem::path& assetsRoot);
+    static AudioBackend& Start();
     // Takes over a backend (tests hand in a silent one). It is updated once a frame.
     static AudioBackend& Install(std::unique_ptr<AudioBackend> backend);
     static AudioBackend& Backend();

@@ -1,8 +1,8 @@
 #include "platform/audio/SilentAudioBackend.h"
 
+#include "platform/audio/SoundLength.h"
 #include "platform/core/Log.h"
 
-#include <SDL.h>
 
 namespace pairwell::platform {
 
@@ -48,23 +48,6 @@ private:
     bool m_Running = false;
 };
 
-// Length from the header of a WAV file; -1 when it does not read as one, 0 for other formats.
-float SoundLength(const std::filesystem::path& file)
-{
-    if (file.extension() != ".wav")
-        return 0.0f;
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes))
-        return -1.0f;
-    SDL_FreeWAV(buffer);
-    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0)
-        return -1.0f;
-    return static_cast<float>(bytes / frameBytes) / static_cast<float>(spec.freq);
-}
-
 } // namespace
 
 SilentAudioBackend::SilentAudioBackend(std::filesystem::path assetsRoot)
@@ -79,12 +62,12 @@ std::shared_ptr<const AudioClip> SilentAudioBackend::LoadClip(std::string_view r
     const auto file = AudioClip::FindFile(m_AssetsRoot, resourceName);
     if (!file)
         return nullptr;
-    const float length = SoundLength(*file);
-    if (length < 0.0f) {
-        Log::Error("Audio cannot read {}: {}", file->string(), SDL_GetError());
+    const auto length = SoundLength::Of(*file);
+    if (!length) {
+        Log::Error("Audio cannot read {}", file->string());
         return nullptr;
     }
-    return std::make_shared<AudioClip>(AudioClip::NameOf(resourceName), *file, length);
+    return std::make_shared<AudioClip>(AudioClip::NameOf(resourceName), *file, *length);
 }
 
 std::unique_ptr<AudioSource> SilentAudioBackend::CreateEffectSource()
