@@ -45,4 +45,12 @@ void PrefsTable::MarkPersisted()
     m_PendingClear = false;
 }
 
+void PrefsTable::MarkAllPending()
+{
+    m_Pending.clear();
+    for (const auto& [key, value] : m_Values)
+        m_Pending.emplace(key, value);
+    m_PendingClear = true;
+}
+
 } // namespace pairwell::platform

@@ -37,6 +37,8 @@ public:
     bool PendingClear() const { return m_PendingClear; }
     bool HasPending() const { return m_PendingClear || !m_Pending.empty(); }
     void MarkPersisted();
+    // For a new, empty file: everything in memory has to be written again.
+    void MarkAllPending();
 
 private:
     Map<PrefValue> m_Values;
