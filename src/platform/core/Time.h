@@ -37,6 +37,11 @@ public:
 
     static constexpr float FixedFrame = 1.0f / 60.0f;
 
+    // Whether elapsed seconds (summed frame by frame) have reached target. The tolerance, far
+    // below a frame, absorbs rounding: sixty float deltas of 1/60 s sum to just under 1.
+    static bool Reached(double elapsed, double target) { return elapsed + ReachTolerance >= target; }
+    static constexpr double ReachTolerance = 1e-4;
+
 private:
     static inline float s_UnscaledDelta = 0.0f;
     static inline float s_Time = 0.0f;
