@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Vector2.h"
+
+#include <string>
+
+namespace pairwell {
+
+// What a script drives: the pointer (screen pixels, origin top left), the back key, the app's
+// trips to the background, screenshots and the end of the program.
+class ScriptInput {
+public:
+    virtual ~ScriptInput() = default;
+
+    virtual platform::Vector2 ScreenSize() const = 0;
+    virtual void PointerDown(platform::Vector2 pixels) = 0;
+    virtual void PointerMove(platform::Vector2 pixels) = 0;
+    virtual void PointerUp(platform::Vector2 pixels) = 0;
+    virtual void BackKey() = 0;
+    virtual void Background() = 0;
+    virtual void Foreground() = 0;
+    // The frame just drawn as PNG; false when it could not be saved.
+    virtual bool Screenshot(const std::string& file) = 0;
+    virtual void Quit() = 0;
+};
+
+} // namespace pairwell

@@ -1,0 +1,79 @@
+#include "app/ScriptRunner.h"
+
+#include "platform/core/Log.h"
+
+namespace pairwell {
+
+ScriptRunner::ScriptRunner(std::vector<Script::Command> commands, ScriptInput& input)
+    : m_Commands(std::move(commands)), m_Input(input)
+{
+}
+
+void ScriptRunner::Step()
+{
+    if (m_PendingUp) {
+        m_Input.PointerUp(*m_PendingUp);
+        m_PendingUp.reset();
+        return;
+    }
+    if (m_WaitLeft > 0) {
+        --m_WaitLeft;
+        return;
+    }
+    while (m_Next < m_Commands.size())
+        if (Run(m_Commands[m_Next++]))
+            return;
+}
+
+bool ScriptRunner::Run(const Script::Command& command)
+{
+    using Kind = Script::Kind;
+    switch (command.kind) {
+    case Kind::Wait:
+        m_WaitLeft = command.frames;
+        if (m_WaitLeft == 0)
+            return false;
+        --m_WaitLeft;
+        return true;
+    case Kind::Tap:
+        m_Input.PointerDown(ToPixels(command.position));
+        m_PendingUp = ToPixels(command.position);
+        return true;
+    case Kind::Down: m_Input.PointerDown(ToPixels(command.position)); return true;
+    case Kind::Move: m_Input.PointerMove(ToPixels(command.position)); return true;
+    case Kind::Up: m_Input.PointerUp(ToPixels(command.position)); return true;
+    case Kind::Back: m_Input.BackKey(); return true;
+    case Kind::Background: m_Input.Background(); return false;
+    case Kind::Foreground: m_Input.Foreground(); return false;
+    case Kind::Screenshot: m_Screenshots.push_back(command.file); return false;
+    case Kind::Quit:
+        m_Input.Quit();
+        m_Next = m_Commands.size();
+        return true;
+    }
+    return false;
+}
+
+void ScriptRunner::AfterDraw()
+{
+    for (const std::string& file : m_Screenshots) {
+        if (!m_Input.Screenshot(file)) {
+            platform::Log::Error("Script screenshot {} could not be saved", file);
+            m_Failed = true;
+        }
+    }
+    m_Screenshots.clear();
+}
+
+bool ScriptRunner::Finished() const
+{
+    return m_Next >= m_Commands.size() && m_WaitLeft == 0 && !m_PendingUp && m_Screenshots.empty();
+}
+
+platform::Vector2 ScriptRunner::ToPixels(platform::Vector2 reference) const
+{
+    const platform::Vector2 screen = m_Input.ScreenSize();
+    return {reference.x * screen.x / Script::ReferenceWidth, reference.y * screen.y / Script::ReferenceHeight};
+}
+
+} // namespace pairwell
