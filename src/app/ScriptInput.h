@@ -6,16 +6,16 @@
 
 namespace pairwell {
 
-// What a script drives: the pointer (screen pixels, origin top left), the back key, the app's
-// trips to the background, screenshots and the end of the program.
+// What a script drives: the pointer (positions in the script's reference units, 1080 x 1920,
+// origin top left), the back key, the app's trips to the background, screenshots and the end of
+// the program.
 class ScriptInput {
 public:
     virtual ~ScriptInput() = default;
 
-    virtual platform::Vector2 ScreenSize() const = 0;
-    virtual void PointerDown(platform::Vector2 pixels) = 0;
-    virtual void PointerMove(platform::Vector2 pixels) = 0;
-    virtual void PointerUp(platform::Vector2 pixels) = 0;
+    virtual void PointerDown(platform::Vector2 reference) = 0;
+    virtual void PointerMove(platform::Vector2 reference) = 0;
+    virtual void PointerUp(platform::Vector2 reference) = 0;
     virtual void BackKey() = 0;
     virtual void Background() = 0;
     virtual void Foreground() = 0;

@@ -36,12 +36,12 @@ bool ScriptRunner::Run(const Script::Command& command)
         --m_WaitLeft;
         return true;
     case Kind::Tap:
-        m_Input.PointerDown(ToPixels(command.position));
-        m_PendingUp = ToPixels(command.position);
+        m_Input.PointerDown(command.position);
+        m_PendingUp = command.position;
         return true;
-    case Kind::Down: m_Input.PointerDown(ToPixels(command.position)); return true;
-    case Kind::Move: m_Input.PointerMove(ToPixels(command.position)); return true;
-    case Kind::Up: m_Input.PointerUp(ToPixels(command.position)); return true;
+    case Kind::Down: m_Input.PointerDown(command.position); return true;
+    case Kind::Move: m_Input.PointerMove(command.position); return true;
+    case Kind::Up: m_Input.PointerUp(command.position); return true;
     case Kind::Back: m_Input.BackKey(); return true;
     case Kind::Background: m_Input.Background(); return false;
     case Kind::Foreground: m_Input.Foreground(); return false;
@@ -68,12 +68,6 @@ void ScriptRunner::AfterDraw()
 bool ScriptRunner::Finished() const
 {
     return m_Next >= m_Commands.size() && m_WaitLeft == 0 && !m_PendingUp && m_Screenshots.empty();
-}
-
-platform::Vector2 ScriptRunner::ToPixels(platform::Vector2 reference) const
-{
-    const platform::Vector2 screen = m_Input.ScreenSize();
-    return {reference.x * screen.x / Script::ReferenceWidth, reference.y * screen.y / Script::ReferenceHeight};
 }
 
 } // namespace pairwell

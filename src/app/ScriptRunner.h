@@ -26,7 +26,6 @@ public:
     bool Failed() const { return m_Failed; }
 
 private:
-    platform::Vector2 ToPixels(platform::Vector2 reference) const;
     // Runs one command; true when it used up this frame.
     bool Run(const Script::Command& command);
 

@@ -99,7 +99,6 @@ TEST(ScriptParse, EmptyScriptHasNoCommands)
 // Writes down what the script did, one entry per frame.
 class RecordingInput : public ScriptInput {
 public:
-    Vector2 ScreenSize() const override { return {540, 960}; }
     void PointerDown(Vector2 p) override { Add("down", p); }
     void PointerMove(Vector2 p) override { Add("move", p); }
     void PointerUp(Vector2 p) override { Add("up", p); }
@@ -141,7 +140,7 @@ protected:
     std::unique_ptr<ScriptRunner> m_Runner;
 };
 
-TEST_F(ScriptRunnerPlay, PlaysCommandsFrameByFrameInScreenPixels)
+TEST_F(ScriptRunnerPlay, PlaysCommandsFrameByFrame)
 {
     Play("wait 2\n"
          "tap 540 960\n"
@@ -157,8 +156,8 @@ TEST_F(ScriptRunnerPlay, PlaysCommandsFrameByFrameInScreenPixels)
          "back\n",
          12);
     const std::vector<std::string> expected = {
-        "f2 down 270,480", "f3 up 270,480", "f4 background", "f4 foreground", "f4 down 540,0",
-        "f5 move 0,960",   "f6 up 0,960",   "f6 screenshot a.png", "f7 back", "f8 quit",
+        "f2 down 540,960", "f3 up 540,960", "f4 background", "f4 foreground", "f4 down 1080,0",
+        "f5 move 0,1920",  "f6 up 0,1920",  "f6 screenshot a.png", "f7 back", "f8 quit",
     };
     EXPECT_EQ(m_Input.m_Log, expected);
     EXPECT_TRUE(m_Runner->Finished());
