@@ -1,0 +1,33 @@
+#include "platform/sdk/EngineAnalyticsService.h"
+
+#include "platform/core/Log.h"
+
+namespace pairwell::platform {
+
+EngineAnalyticsService::EngineAnalyticsService(const std::filesystem::path& dataDir)
+    : m_Log(dataDir.empty() ? dataDir : dataDir / "analytics_engine.jsonl")
+{
+}
+
+void EngineAnalyticsService::SetEnabled(bool enabled)
+{
+    m_Enabled = enabled;
+    m_Log.Append("setEnabled", "", SdkParameters{{"enabled", enabled}});
+}
+
+bool EngineAnalyticsService::CustomEvent(const std::string& name, const SdkParameters& parameters)
+{
+    if (!m_Enabled) {
+        Log::Warning("EngineAnalyticsService is off; event {} dropped", name);
+        return false;
+    }
+    m_Log.Append("customEvent", name, parameters);
+    return true;
+}
+
+void EngineAnalyticsService::SetUserId(const std::string& userId)
+{
+    m_Log.Append("setUserId", "", SdkParameters{{"userId", userId}});
+}
+
+} // namespace pairwell::platform

@@ -1,0 +1,221 @@
+#include "platform/sdk/FirebaseRemoteConfigService.h"
+#include "platform/sdk/GameAnalyticsRemoteConfigs.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/FrameHooks.h"
+#include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+using namespace pairwell::platform;
+using namespace std::chrono_literals;
+
+class RemoteConfigServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Dir = std::filesystem::temp_directory_path() /
+                ("pairwell_remote_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_Dir);
+        std::filesystem::create_directories(m_Dir);
+        Clock::SetNow(DateTime(2026, 12, 23, 8, 0, 0, 0, DateTimeKind::Utc));
+        m_PreviousSink = Log::SetSink([this](LogLevel, std::string_view line) { m_Lines.emplace_back(line); });
+    }
+    void TearDown() override
+    {
+        Log::SetSink(std::move(m_PreviousSink));
+        Clock::UseSystem();
+        std::filesystem::remove_all(m_Dir);
+    }
+
+    RemoteConfigSettings Settings(const std::string& document, RemoteFetchMode mode = RemoteFetchMode::Fetch)
+    {
+        const auto path = m_Dir / "remote.json";
+        std::ofstream(path, std::ios::binary) << document;
+        RemoteConfigSettings settings;
+        settings.documentUrl = "file://" + path.string();
+        settings.mode = mode;
+        settings.activeFile = m_Dir / "active.json";
+        return settings;
+    }
+
+    // Steps frames until the fetch has answered.
+    std::optional<RemoteFetchTaskStatus> Fetch(FirebaseRemoteConfigService& service, double cacheExpiration = 0)
+    {
+        std::optional<RemoteFetchTaskStatus> status;
+        service.FetchAsync(cacheExpiration, [&](RemoteFetchTaskStatus s) { status = s; });
+        EXPECT_FALSE(status); // never inside the call
+        Frame();
+        return status;
+    }
+
+    void Frame()
+    {
+        EXPECT_TRUE(m_Http.WaitForTransfers(10s));
+        FrameHooks::Run(FramePhase::Tasks);
+    }
+
+    static FirebaseRemoteConfigService::DefaultValue Int(std::int64_t v) { return v; }
+
+    bool Logged(const std::string& part) const
+    {
+        for (const auto& line : m_Lines)
+            if (line.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::filesystem::path m_Dir;
+    HttpClient m_Http;
+    std::vector<std::string> m_Lines;
+    Log::Sink m_PreviousSink;
+};
+
+TEST_F(RemoteConfigServicesTest, DefaultsAnswerBeforeAnyFetch)
+{
+    FirebaseRemoteConfigService service(Settings("{}"), m_Http);
+    service.SetDefaults({{"tp_large", Int(50)}, {"tp_small", 0.5}, {"tp_flag", false}, {"tp_text", std::string()}});
+    EXPECT_EQ(service.GetValue("tp_large").StringValue(), "50");
+    EXPECT_EQ(service.GetValue("tp_large").Source(), RemoteValueSource::Default);
+    EXPECT_EQ(service.GetValue("tp_small").DoubleValue(), 0.5);
+    EXPECT_EQ(service.GetValue("tp_flag").BooleanValue(), false);
+    EXPECT_EQ(service.GetValue("tp_text").StringValue(), "");
+    EXPECT_EQ(service.GetValue("unknown").Source(), RemoteValueSource::Static);
+    EXPECT_EQ(service.Info().lastFetchStatus, RemoteLastFetchStatus::Pending);
+}
+
+TEST_F(RemoteConfigServicesTest, ASuccessfulFetchTakesEffectOnlyWhenActivated)
+{
+    FirebaseRemoteConfigService service(Settings(R"({"tp_large": 80, "tp_new": "x"})"), m_Http);
+    service.SetDefaults({{"tp_large", Int(50)}});
+    EXPECT_EQ(Fetch(service), RemoteFetchTaskStatus::Completed);
+    EXPECT_EQ(service.Info().lastFetchStatus, RemoteLastFetchStatus::Success);
+    EXPECT_EQ(service.Info().fetchTime, Clock::UtcNow());
+    EXPECT_EQ(service.GetValue("tp_large").StringValue(), "50");
+    EXPECT_TRUE(service.ActivateAsync());
+    EXPECT_EQ(service.GetValue("tp_large").StringValue(), "80");
+    EXPECT_EQ(service.GetValue("tp_large").Source(), RemoteValueSource::Remote);
+    EXPECT_EQ(service.GetKeysByPrefix("tp_"), (std::vector<std::string>{"tp_large", "tp_new"}));
+    EXPECT_FALSE(service.ActivateAsync()); // nothing new
+}
+
+TEST_F(RemoteConfigServicesTest, FailedCancelledThrottledAndMalformedFetchesLeaveTheDefaults)
+{
+    struct Case {
+        const char* name;
+        const char* document;
+        RemoteFetchMode mode;
+        RemoteFetchTaskStatus task;
+        RemoteFetchFailureReason reason;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"fail", R"({"tp_large": 80})", RemoteFetchMode::Fail, RemoteFetchTaskStatus::Faulted,
+         RemoteFetchFailureReason::Error, ""},
+        {"cancel", R"({"tp_large": 80})", RemoteFetchMode::Cancel, RemoteFetchTaskStatus::Canceled,
+         RemoteFetchFailureReason::Error, ""},
+        {"throttle", R"({"tp_large": 80})", RemoteFetchMode::Throttle, RemoteFetchTaskStatus::Faulted,
+         RemoteFetchFailureReason::Throttled, ""},
+        {"malformed", R"({"tp_large": 80, )", RemoteFetchMode::Fetch, RemoteFetchTaskStatus::Faulted,
+         RemoteFetchFailureReason::Error, "fetched document ignored (not valid JSON)"},
+        {"partial", R"({"tp_large": 80, "tp_bad": null})", RemoteFetchMode::Fetch, RemoteFetchTaskStatus::Faulted,
+         RemoteFetchFailureReason::Error, "fetched document ignored (the value of \"tp_bad\""},
+    };
+    for (const auto& c : cases) {
+        FirebaseRemoteConfigService service(Settings(c.document, c.mode), m_Http);
+        service.SetDefaults({{"tp_large", Int(50)}});
+        EXPECT_EQ(Fetch(service), c.task) << c.name;
+        EXPECT_EQ(service.Info().lastFetchStatus, RemoteLastFetchStatus::Failure) << c.name;
+        EXPECT_EQ(service.Info().lastFetchFailureReason, c.reason) << c.name;
+        EXPECT_FALSE(service.ActivateAsync()) << c.name;
+        EXPECT_EQ(service.GetValue("tp_large").StringValue(), "50") << c.name;
+        EXPECT_TRUE(*c.logged == '\0' || Logged(c.logged)) << c.name;
+    }
+}
+
+TEST_F(RemoteConfigServicesTest, ThrottlingSaysUntilWhen)
+{
+    auto settings = Settings("{}", RemoteFetchMode::Throttle);
+    settings.throttleSeconds = 120;
+    FirebaseRemoteConfigService service(settings, m_Http);
+    Fetch(service);
+    EXPECT_EQ(service.Info().throttledEndTime, Clock::UtcNow().AddSeconds(120));
+}
+
+TEST_F(RemoteConfigServicesTest, NoDocumentUrlMeansEveryFetchFails)
+{
+    RemoteConfigSettings settings;
+    FirebaseRemoteConfigService service(settings, m_Http);
+    EXPECT_EQ(Fetch(service), RemoteFetchTaskStatus::Faulted);
+    EXPECT_EQ(service.Info().lastFetchStatus, RemoteLastFetchStatus::Failure);
+}
+
+TEST_F(RemoteConfigServicesTest, ActivatedValuesAreInForceInTheNextRun)
+{
+    {
+        FirebaseRemoteConfigService first(Settings(R"({"tp_large": 80})"), m_Http);
+        Fetch(first);
+        first.ActivateAsync();
+    }
+    FirebaseRemoteConfigService next(Settings("{}", RemoteFetchMode::Fail), m_Http);
+    next.SetDefaults({{"tp_large", Int(50)}});
+    EXPECT_EQ(next.GetValue("tp_large").StringValue(), "80");
+}
+
+TEST_F(RemoteConfigServicesTest, AnUnreadableKeptFileIsIgnored)
+{
+    const auto settings = Settings("{}");
+    std::ofstream(settings.activeFile) << "{broken";
+    FirebaseRemoteConfigService service(settings, m_Http);
+    service.SetDefaults({{"tp_large", Int(50)}});
+    EXPECT_EQ(service.GetValue("tp_large").StringValue(), "50");
+}
+
+TEST_F(RemoteConfigServicesTest, AFreshSuccessIsReusedWithinTheCacheExpiration)
+{
+    const auto settings = Settings(R"({"tp_large": 80})");
+    FirebaseRemoteConfigService service(settings, m_Http);
+    Fetch(service);
+    std::ofstream(m_Dir / "remote.json", std::ios::trunc) << "{broken";
+    EXPECT_EQ(Fetch(service, 3600), RemoteFetchTaskStatus::Completed);
+    EXPECT_EQ(Fetch(service, 0), RemoteFetchTaskStatus::Faulted); // zero always asks anew
+}
+
+TEST_F(RemoteConfigServicesTest, GameAnalyticsConfigsArriveWithANotification)
+{
+    GameAnalyticsRemoteConfigs configs(Settings(R"({"home_button": "True"})"), m_Http);
+    int notified = 0;
+    const int id = configs.AddRemoteConfigsListener([&] { ++notified; });
+    EXPECT_FALSE(configs.IsRemoteConfigsReady());
+    EXPECT_EQ(configs.GetRemoteConfigsValueAsString("home_button", "false"), "false");
+    configs.Fetch();
+    Frame();
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(configs.IsRemoteConfigsReady());
+    EXPECT_EQ(configs.GetRemoteConfigsValueAsString("home_button", "false"), "True");
+    EXPECT_EQ(configs.GetRemoteConfigsContentAsString(), R"({"home_button":"True"})");
+    configs.RemoveRemoteConfigsListener(id);
+    configs.Fetch();
+    Frame();
+    EXPECT_EQ(notified, 1);
+}
+
+TEST_F(RemoteConfigServicesTest, AFailedGameAnalyticsFetchNotifiesNobody)
+{
+    GameAnalyticsRemoteConfigs configs(Settings(R"({"home_button": "True"})", RemoteFetchMode::Fail), m_Http);
+    int notified = 0;
+    configs.AddRemoteConfigsListener([&] { ++notified; });
+    configs.Fetch();
+    Frame();
+    EXPECT_EQ(notified, 0);
+    EXPECT_FALSE(configs.IsRemoteConfigsReady());
+}
+
+} // namespace
