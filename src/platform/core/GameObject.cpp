@@ -303,6 +303,8 @@ void GameObject::AddChild(std::unique_ptr<GameObject> child, int index)
         child->MarkDestroying();
     const auto at = index < 0 || index > childCount() ? m_Children.end() : m_Children.begin() + index;
     m_Children.insert(at, std::move(child));
+    if (!m_Destroying)
+        m_Transform->OnTransformChildrenChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::TakeChild(GameObject* child)
@@ -313,6 +315,8 @@ std::unique_ptr<GameObject> GameObject::TakeChild(GameObject* child)
     std::unique_ptr<GameObject> owned = std::move(*it);
     m_Children.erase(it);
     owned->m_Parent = nullptr;
+    if (!m_Destroying)
+        m_Transform->OnTransformChildrenChanged();
     return owned;
 }
 

@@ -126,7 +126,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
-    Transform* oldParentTransform = parent();
     self->MoveTo(target);
     if (worldPositionStays) {
         m_LocalPosition = newParent != nullptr ? newParent->InverseTransformPoint(worldPosition) : worldPosition;
@@ -137,10 +136,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         OnLocalTransformChanged();
     }
     OnTransformParentChanged();
-    if (oldParentTransform != nullptr)
-        oldParentTransform->OnTransformChildrenChanged();
-    if (newParent != nullptr)
-        newParent->OnTransformChildrenChanged();
     self->RefreshActive();
 }
 
@@ -212,8 +207,6 @@ void Transform::SetSiblingIndex(int index)
     if (index == GetSiblingIndex())
         return;
     self->MoveTo(self->m_Parent, index);
-    if (Transform* p = parent())
-        p->OnTransformChildrenChanged();
 }
 
 void Transform::SetAsFirstSibling()

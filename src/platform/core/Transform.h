@@ -63,7 +63,7 @@ public:
 protected:
     // After the parent changed (the local values may have changed too).
     virtual void OnTransformParentChanged() {}
-    // After the sibling order of this transform's children changed.
+    // After a child was added, removed or moved to another sibling index.
     virtual void OnTransformChildrenChanged() {}
     // After a local value changed (position, rotation or scale).
     virtual void OnLocalTransformChanged() {}

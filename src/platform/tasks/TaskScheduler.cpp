@@ -203,9 +203,11 @@ void TaskScheduler::CancelAll(const Component* owner)
         if (task->owner != owner || task->state->finished)
             continue;
         task->state->cancelled = true;
+        // A running one ends when its current step returns.
         if (!task->state->running)
-            End(*task);
+            task->state->finished = true;
     }
+    Compact();
 }
 
 void TaskScheduler::End(Task& task)
