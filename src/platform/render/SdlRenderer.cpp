@@ -1,0 +1,207 @@
+#include "platform/render/SdlRenderer.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace pairwell::platform {
+
+namespace {
+
+// ARGB8888 is the software renderer's own format: blits with tint and blending take SDL's
+// fast path.
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, int w, int h) : Texture(w, h), m_Texture(texture) {}
+    ~SdlTexture() override { SDL_DestroyTexture(m_Texture); }
+    SDL_Texture* get() const { return m_Texture; }
+
+private:
+    SDL_Texture* m_Texture;
+};
+
+Uint8 Channel(float v)
+{
+    return Bitmap::ToByte(v);
+}
+
+SDL_Surface* MakeSurface(int width, int height)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        Log::Error("SdlRenderer cannot create a {}x{} surface: {}", width, height, SDL_GetError());
+    return surface;
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
+{
+    SDL_Surface* surface = MakeSurface(width > 0 ? width : 1, height > 0 ? height : 1);
+    if (!surface)
+        return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error("SdlRenderer cannot create a software renderer: {}", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window)
+{
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error("SdlRenderer cannot create a window renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    textures().Clear(); // textures die before their renderer
+    SDL_DestroyRenderer(m_Renderer);
+    if (m_Surface)
+        SDL_FreeSurface(m_Surface);
+}
+
+Vector2 SdlRenderer::OutputSize() const
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::Clear(Color color)
+{
+    SDL_SetRenderDrawColor(m_Renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderClear(m_Renderer);
+}
+
+void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad)
+{
+    if (!texture || quad.dest.Empty() || quad.tint.a <= 0.0f)
+        return;
+    SDL_Texture* t = static_cast<const SdlTexture*>(texture)->get();
+    SDL_SetTextureColorMod(t, Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b));
+    SDL_SetTextureAlphaMod(t, Channel(quad.tint.a));
+    const SDL_FRect dst{quad.dest.x, quad.dest.y, quad.dest.w, quad.dest.h};
+    SDL_Rect src{};
+    const SDL_Rect* srcPtr = nullptr;
+    if (!quad.source.Empty()) {
+        src = {static_cast<int>(std::floor(quad.source.x)), static_cast<int>(std::floor(quad.source.y)),
+               static_cast<int>(std::ceil(quad.source.w)), static_cast<int>(std::ceil(quad.source.h))};
+        srcPtr = &src;
+    }
+    // The software renderer rotates through a slow path, so unrotated quads avoid it.
+    if (std::abs(quad.angle) < 0.01f)
+        SDL_RenderCopyF(m_Renderer, t, srcPtr, &dst);
+    else
+        SDL_RenderCopyExF(m_Renderer, t, srcPtr, &dst, quad.angle, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::SetClip(const std::optional<RectF>& clip)
+{
+    if (clip == m_Clip)
+        return;
+    m_Clip = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(clip->x));
+    const int y0 = static_cast<int>(std::floor(clip->y));
+    const int x1 = static_cast<int>(std::ceil(clip->xMax()));
+    const int y1 = static_cast<int>(std::ceil(clip->yMax()));
+    // An empty rectangle would switch clipping off in SDL; one outside the output hides all.
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    if (r.w <= 0 || r.h <= 0)
+        r = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(m_Renderer, &r);
+}
+
+void SdlRenderer::EndFrame()
+{
+    SDL_RenderPresent(m_Renderer);
+}
+
+std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
+{
+    if (bitmap.Empty())
+        return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (!t) {
+        Log::Error("SdlRenderer cannot create a {}x{} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
+        return nullptr;
+    }
+    std::vector<Uint32> argb(static_cast<size_t>(bitmap.width) * bitmap.height);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const auto* p = &bitmap.pixels[i * 4];
+        argb[i] = (Uint32(p[3]) << 24) | (Uint32(p[0]) << 16) | (Uint32(p[1]) << 8) | Uint32(p[2]);
+    }
+    SDL_UpdateTexture(t, nullptr, argb.data(), bitmap.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height);
+}
+
+Bitmap SdlRenderer::ReadPixels() const
+{
+    const Vector2 size = OutputSize();
+    Bitmap bmp(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (bmp.Empty())
+        return bmp;
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bmp.pixels.data(), bmp.width * 4) != 0)
+        Log::Error("SdlRenderer cannot read pixels: {}", SDL_GetError());
+    const_cast<SdlRenderer*>(this)->m_Clip.reset();
+    return bmp;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path)
+{
+    Bitmap bmp = ReadPixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bmp.pixels.data(), bmp.width, bmp.height, 32,
+                                                              bmp.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("SdlRenderer cannot save {}: {}", path, SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok)
+        Log::Error("SdlRenderer cannot save {}: {}", path, IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void SdlRenderer::ResizeOffscreen(int width, int height)
+{
+    if (!m_Surface || (m_Surface->w == width && m_Surface->h == height))
+        return;
+    SDL_Surface* surface = MakeSurface(width > 0 ? width : 1, height > 0 ? height : 1);
+    if (!surface)
+        return;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error("SdlRenderer cannot resize to {}x{}: {}", width, height, SDL_GetError());
+        SDL_FreeSurface(surface);
+        return;
+    }
+    textures().Clear();
+    SDL_DestroyRenderer(m_Renderer);
+    SDL_FreeSurface(m_Surface);
+    m_Renderer = renderer;
+    m_Surface = surface;
+    m_Clip.reset();
+}
+
+} // namespace pairwell::platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace pairwell::platform {
+
+// SDL2 backend: draws into a window, or into an offscreen surface through SDL's software
+// renderer (no display needed).
+class SdlRenderer : public Renderer {
+public:
+    // Absent, with a log line, when SDL cannot make the renderer.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window);
+    ~SdlRenderer() override;
+
+    Vector2 OutputSize() const override;
+    void DrawQuad(const Texture* texture, const Quad& quad) override;
+    void SetClip(const std::optional<RectF>& clip) override;
+    void EndFrame() override;
+    bool SaveScreenshot(const std::string& path) override;
+
+    // What the last frame shows (before EndFrame of a window: what is drawn so far).
+    Bitmap ReadPixels() const;
+    // Offscreen only: a new surface of that size (the window follows its window).
+    void ResizeOffscreen(int width, int height);
+    bool offscreen() const { return m_Surface != nullptr; }
+
+protected:
+    void Clear(Color color) override;
+    std::shared_ptr<Texture> MakeTexture(const Bitmap& bitmap) override;
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : m_Renderer(renderer), m_Surface(surface) {}
+
+    SDL_Renderer* m_Renderer;
+    SDL_Surface* m_Surface; // owned when offscreen
+    std::optional<RectF> m_Clip;
+};
+
+} // namespace pairwell::platform

@@ -1,0 +1,63 @@
+#include "platform/render/TextureCache.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pairwell::platform {
+
+Texture* TextureCache::Find(const std::string& key)
+{
+    auto it = m_Entries.find(key);
+    if (it == m_Entries.end())
+        return nullptr;
+    it->second.lastUsed = m_Frame;
+    return it->second.texture.get();
+}
+
+Texture* TextureCache::Put(const std::string& key, std::shared_ptr<Texture> texture)
+{
+    if (!texture)
+        return nullptr;
+    auto& entry = m_Entries[key];
+    if (entry.texture)
+        m_Bytes -= entry.texture->ByteSize();
+    entry.texture = std::move(texture);
+    entry.lastUsed = m_Frame;
+    m_Bytes += entry.texture->ByteSize();
+    return entry.texture.get();
+}
+
+void TextureCache::BeginFrame()
+{
+    ++m_Frame;
+    if (m_Bytes > m_Budget)
+        Evict();
+}
+
+void TextureCache::Evict()
+{
+    std::vector<std::pair<long long, const std::string*>> order;
+    order.reserve(m_Entries.size());
+    for (const auto& [key, entry] : m_Entries)
+        order.emplace_back(entry.lastUsed, &key);
+    std::sort(order.begin(), order.end());
+    std::vector<std::string> doomed;
+    size_t bytes = m_Bytes;
+    for (const auto& [used, key] : order) {
+        if (bytes <= m_Budget * 3 / 4 || used >= m_Frame - 1)
+            break;
+        bytes -= m_Entries[*key].texture->ByteSize();
+        doomed.push_back(*key);
+    }
+    for (const auto& key : doomed)
+        m_Entries.erase(key);
+    m_Bytes = bytes;
+}
+
+void TextureCache::Clear()
+{
+    m_Entries.clear();
+    m_Bytes = 0;
+}
+
+} // namespace pairwell::platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Vector2.h"
+
+#include <vector>
+
+namespace pairwell::platform {
+
+// The one way input enters the UI: the window's event pump and the script runner both call
+// these during the Input phase; the event system consumes them, in order, in PointerDispatch.
+// Positions are window pixels, origin top left, y down (as SDL reports them).
+class PointerInput {
+public:
+    enum class Kind { Down, Move, Up, Back, Scroll };
+    struct Event {
+        Kind kind;
+        Vector2 windowPixel;
+        float scroll = 0;
+    };
+
+    static void Down(Vector2 windowPixel);
+    static void Move(Vector2 windowPixel);
+    static void Up(Vector2 windowPixel);
+    static void Back();
+    // Wheel steps, positive away from the user.
+    static void Scroll(Vector2 windowPixel, float steps);
+
+    // Layout units of the 1080 x 1920 reference screen (origin top left, y down, as scripts
+    // write them) to window pixels: the reference screen is centred and scaled to the window
+    // the way the root layers scale (match 0 follows the width).
+    static Vector2 ReferenceToWindow(Vector2 reference, float match = 0.0f);
+
+    static std::vector<Event> Take();
+    static void Clear();
+};
+
+} // namespace pairwell::platform
