@@ -1,0 +1,158 @@
+#include "app/App.h"
+
+#include "app/Script.h"
+#include "app/ScriptInput.h"
+#include "app/ScriptRunner.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FrameHooks.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/Device.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/ui/PointerInput.h"
+#include "platform/ui/UiSystem.h"
+#include "shell/Random.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace pairwell {
+
+namespace {
+
+using namespace platform;
+
+// Script input goes the way a finger and the system would: through the pointer queue, the
+// back key and the app's pause signals.
+class EngineScriptInput : public ScriptInput {
+public:
+    explicit EngineScriptInput(Renderer& renderer) : m_Renderer(renderer) {}
+
+    void PointerDown(Vector2 reference) override { PointerInput::Down(PointerInput::ReferenceToWindow(reference)); }
+    void PointerMove(Vector2 reference) override { PointerInput::Move(PointerInput::ReferenceToWindow(reference)); }
+    void PointerUp(Vector2 reference) override { PointerInput::Up(PointerInput::ReferenceToWindow(reference)); }
+    void BackKey() override { PointerInput::Back(); }
+    void Background() override
+    {
+        Engine::SendApplicationFocus(false);
+        Engine::SendApplicationPause(true);
+    }
+    void Foreground() override
+    {
+        Engine::SendApplicationPause(false);
+        Engine::SendApplicationFocus(true);
+    }
+    bool Screenshot(const std::string& file) override { return m_Renderer.SaveScreenshot(file); }
+    void Quit() override { Engine::Quit(); }
+
+private:
+    Renderer& m_Renderer;
+};
+
+} // namespace
+
+App::App(CommandLine::Options options) : m_Options(std::move(options)) {}
+
+App::~App()
+{
+    Stop();
+}
+
+int App::Run(std::string_view firstScene)
+{
+    if (!StartPlatform())
+        return ExitFailure;
+    if (const int code = LoadScript(); code != ExitOk)
+        return code;
+    if (!SceneManager::LoadScene(firstScene))
+        return ExitFailure;
+    RunFrames();
+    const bool saved = SaveFinalScreenshot();
+    return saved && !(m_Script && m_Script->Failed()) ? ExitOk : ExitFailure;
+}
+
+bool App::StartPlatform()
+{
+    if (m_Options.seed)
+        Random::Seed(*m_Options.seed);
+    if (m_Options.dataDir)
+        DataFolder::SetPath(*m_Options.dataDir);
+    if (!DataFolder::Ensure())
+        return false;
+    Device::Start(DeviceSettings{}, DataFolder::Path());
+
+    if (!m_Options.offscreen)
+        Log::Warning("No window support yet; drawing offscreen");
+    m_Renderer = SdlRenderer::CreateOffscreen(m_Options.width, m_Options.height);
+    if (!m_Renderer) {
+        Log::Error("The screen could not be started");
+        return false;
+    }
+    const Vector2 size = m_Renderer->OutputSize();
+    Device::SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    UiSystem::Install(m_Renderer.get());
+    Audio::Start();
+    Engine::Start();
+    return true;
+}
+
+int App::LoadScript()
+{
+    if (!m_Options.script)
+        return ExitOk;
+    const std::string name = m_Options.script->string();
+    std::ifstream in(*m_Options.script, std::ios::binary);
+    if (!in) {
+        Log::Error("{}: cannot be read", name);
+        return ExitUsage;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = Script::Parse(text, name);
+    if (parsed.error) {
+        Log::Error("{}", *parsed.error);
+        return ExitUsage;
+    }
+    m_ScriptInput = std::make_unique<EngineScriptInput>(*m_Renderer);
+    m_Script = std::make_unique<ScriptRunner>(std::move(parsed.commands), *m_ScriptInput);
+    m_Hooks.push_back(FrameHooks::Add(FramePhase::Input, [this] { m_Script->Step(); }));
+    // Commit runs after Draw, so a screenshot shows the frame of its command.
+    m_Hooks.push_back(FrameHooks::Add(FramePhase::Commit, [this] { m_Script->AfterDraw(); }));
+    return ExitOk;
+}
+
+void App::RunFrames()
+{
+    long long frame = 0;
+    while (!Engine::IsQuitRequested() && (!m_Options.frames || frame < *m_Options.frames)) {
+        Engine::RunFrame(Time::FixedFrame);
+        ++frame;
+        // Offscreen nothing else can give input, so a finished script ends the run.
+        if (m_Script && m_Script->Finished() && !m_Options.frames)
+            break;
+    }
+}
+
+bool App::SaveFinalScreenshot()
+{
+    if (!m_Options.screenshot)
+        return true;
+    return m_Renderer->SaveScreenshot(m_Options.screenshot->string());
+}
+
+void App::Stop()
+{
+    for (int hook : m_Hooks)
+        FrameHooks::Remove(hook);
+    m_Hooks.clear();
+    if (Engine::IsStarted())
+        Engine::Reset();
+    Audio::Shutdown();
+    UiSystem::Uninstall();
+    m_Script.reset();
+    m_ScriptInput.reset();
+    m_Renderer.reset();
+}
+
+} // namespace pairwell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace pairwell {
+
+namespace platform {
+class SdlRenderer;
+}
+class ScriptInput;
+class ScriptRunner;
+
+// The program: starts the platform as the options say, loads the first scene and runs frames
+// until it is told to stop.
+class App {
+public:
+    static constexpr int ExitOk = 0;
+    static constexpr int ExitFailure = 1;
+    static constexpr int ExitUsage = 2;
+
+    explicit App(CommandLine::Options options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The exit code: a bad script is a usage error; a platform that cannot start or a
+    // screenshot that cannot be saved is a failure.
+    int Run(std::string_view firstScene);
+
+private:
+    int LoadScript();
+    bool StartPlatform();
+    void RunFrames();
+    bool SaveFinalScreenshot();
+    void Stop();
+
+    CommandLine::Options m_Options;
+    std::unique_ptr<platform::SdlRenderer> m_Renderer;
+    std::unique_ptr<ScriptInput> m_ScriptInput;
+    std::unique_ptr<ScriptRunner> m_Script;
+    std::vector<int> m_Hooks;
+};
+
+} // namespace pairwell
