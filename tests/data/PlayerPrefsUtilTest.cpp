@@ -31,6 +31,16 @@ struct PassRecord {
     }
 };
 
+struct SeasonRecord {
+    PassRecord m_Pass;
+
+    template <typename Self, typename Visit>
+    static void VisitFields(Self& self, Visit& visit)
+    {
+        visit("m_Pass", self.m_Pass);
+    }
+};
+
 class PlayerPrefsUtilTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -314,6 +324,23 @@ TEST_F(PlayerPrefsUtilTest, FieldsMissingOrOfAnotherTypeKeepTheirDefaults)
     EXPECT_EQ(read->m_Name, "none");
     EXPECT_TRUE(read->m_Claimed.empty());
     EXPECT_EQ(read->m_Revenue, 3.0);
+}
+
+TEST_F(PlayerPrefsUtilTest, NestedRecordsReadBackAndDeepTextDoesNotExhaustTheStack)
+{
+    SeasonRecord season;
+    season.m_Pass.m_Level = 5;
+    PlayerPrefsUtil::Set("season", season);
+    EXPECT_EQ(PlayerPrefsUtil::Get<SeasonRecord>("season")->m_Pass.m_Level, 5);
+
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "{\"m_Pass\":";
+    deep += "1" + std::string(100000, '}');
+    PlayerPrefsUtil::SetString("season", deep);
+    auto read = PlayerPrefsUtil::Get<SeasonRecord>("season");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->m_Pass.m_Level, 1);
 }
 
 } // namespace

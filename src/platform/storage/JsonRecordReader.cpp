@@ -8,13 +8,15 @@
 
 namespace pairwell::platform {
 
+// Children point into the parsed document instead of copying it: nested text can be deep.
 struct JsonRecordReader::Impl {
-    nlohmann::json object;
+    std::shared_ptr<const nlohmann::json> document;
+    const nlohmann::json* object = nullptr;
 
     const nlohmann::json* Field(std::string_view name) const
     {
-        auto it = object.find(name);
-        return it == object.end() ? nullptr : &*it;
+        auto it = object->find(name);
+        return it == object->end() ? nullptr : &*it;
     }
 };
 
@@ -67,8 +69,9 @@ JsonRecordReader& JsonRecordReader::operator=(JsonRecordReader&&) noexcept = def
 std::optional<JsonRecordReader> JsonRecordReader::Parse(std::string_view text)
 {
     auto impl = std::make_unique<Impl>();
-    impl->object = nlohmann::json::parse(text, nullptr, false);
-    if (!impl->object.is_object()) {
+    impl->document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+    impl->object = impl->document.get();
+    if (!impl->object->is_object()) {
         Log::Warning("JsonRecordReader the text is not a JSON object ({} bytes)", text.size());
         return std::nullopt;
     }
@@ -80,9 +83,7 @@ std::optional<JsonRecordReader> JsonRecordReader::Child(std::string_view name) c
     const nlohmann::json* field = m_Impl->Field(name);
     if (field == nullptr || !field->is_object())
         return std::nullopt;
-    auto impl = std::make_unique<Impl>();
-    impl->object = *field;
-    return JsonRecordReader(std::move(impl));
+    return JsonRecordReader(std::make_unique<Impl>(Impl{m_Impl->document, field}));
 }
 
 void JsonRecordReader::operator()(std::string_view name, bool& value) { ReadField(m_Impl->Field(name), value); }

@@ -1,0 +1,122 @@
+// The preference store on the main thread: the end-of-frame commit, opening at start, reads.
+// Each timed benchmark reports the median and the 99th percentile of single runs in ms.
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/SqlitePrefsStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace pairwell::platform {
+namespace {
+
+class BenchFolder {
+public:
+    explicit BenchFolder(const std::string& name)
+        : m_Path(std::filesystem::temp_directory_path() / ("pairwell-bench-" + name + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(m_Path);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(m_Path); }
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+class Samples {
+public:
+    template <typename F>
+    void Time(benchmark::State& state, F&& run)
+    {
+        auto start = std::chrono::steady_clock::now();
+        run();
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        m_Ms.push_back(took.count() * 1000.0);
+    }
+    void Report(benchmark::State& state)
+    {
+        if (m_Ms.empty())
+            return;
+        std::sort(m_Ms.begin(), m_Ms.end());
+        state.counters["median_ms"] = m_Ms[m_Ms.size() / 2];
+        state.counters["p99_ms"] = m_Ms[std::min(m_Ms.size() - 1, m_Ms.size() * 99 / 100)];
+    }
+
+private:
+    std::vector<double> m_Ms;
+};
+
+// A frame that saves the game: the saved text of about 150 KB and five small keys.
+void BM_CommitSavedGameFrame(benchmark::State& state)
+{
+    BenchFolder folder("commit");
+    SqlitePrefsStore store(folder.Path());
+    std::string saved(150 * 1024, 'x');
+    Samples samples;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        saved[static_cast<std::size_t>(frame) % saved.size()] = static_cast<char>('a' + frame % 26);
+        store.Set("GameHistory_Classic", saved);
+        store.Set("score", frame);
+        store.Set("useTime", static_cast<float>(frame) / 60.0f);
+        store.Set("steps", frame * 2);
+        store.Set("lastMove", std::to_string(frame));
+        store.Set("addCount", frame % 5);
+        samples.Time(state, [&] { benchmark::DoNotOptimize(store.Save()); });
+    }
+    samples.Report(state);
+}
+BENCHMARK(BM_CommitSavedGameFrame)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMillisecond);
+
+void FillThousandKeys(const std::filesystem::path& dir)
+{
+    SqlitePrefsStore store(dir);
+    for (int i = 0; i < 1000; ++i) {
+        std::string key = "key_" + std::to_string(i);
+        if (i % 3 == 0)
+            store.Set(key, i);
+        else if (i % 3 == 1)
+            store.Set(key, static_cast<float>(i) * 0.5f);
+        else
+            store.Set(key, std::string(40, static_cast<char>('a' + i % 26)));
+    }
+    store.Save();
+}
+
+void BM_OpenStoreOfThousandKeys(benchmark::State& state)
+{
+    BenchFolder folder("open");
+    FillThousandKeys(folder.Path());
+    Samples samples;
+    for (auto _ : state) {
+        std::unique_ptr<SqlitePrefsStore> store;
+        samples.Time(state, [&] { store = std::make_unique<SqlitePrefsStore>(folder.Path()); });
+        benchmark::DoNotOptimize(store->Find("key_1"));
+    }
+    samples.Report(state);
+}
+BENCHMARK(BM_OpenStoreOfThousandKeys)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_ReadKey(benchmark::State& state)
+{
+    BenchFolder folder("read");
+    FillThousandKeys(folder.Path());
+    PlayerPrefs::Install(std::make_unique<SqlitePrefsStore>(folder.Path()));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlayerPrefs::GetInt("key_333"));
+        benchmark::DoNotOptimize(PlayerPrefs::GetString("key_335"));
+    }
+    PlayerPrefs::Uninstall();
+}
+BENCHMARK(BM_ReadKey);
+
+} // namespace
+} // namespace pairwell::platform
