@@ -1,0 +1,82 @@
+#include "flow/Timer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/tasks/Wait.h"
+
+namespace pairwell {
+
+using platform::Time;
+
+void Timer::SetTimer(float time, std::function<void()> onComplete, int loop, bool needDestroy)
+{
+    // A run left counting would call back on a timer that reads as stopped.
+    StopTask(m_Task);
+    OnComplete = std::move(onComplete);
+    m_IsPlay = false;
+    m_IsPause = false;
+    m_UsedTime = 0.0;
+    m_NeedDestory = needDestroy;
+    SetMaxTime(time);
+    m_Loop = loop;
+}
+
+void Timer::AddTime(float time)
+{
+    SetMaxTime(m_MaxTime + time);
+}
+
+void Timer::Play()
+{
+    StopTask(m_Task);
+    m_UsedTime = 0.0;
+    m_IsPlay = true;
+    m_IsPause = false;
+    m_Task = StartTask(Count());
+}
+
+void Timer::Stop()
+{
+    m_IsPlay = false;
+    StopTask(m_Task);
+}
+
+bool Timer::RunIsDue() const
+{
+    return Time::Reached(m_UsedTime, m_MaxTime) && m_LastRunEndFrame != Time::frameCount();
+}
+
+platform::Routine Timer::Count()
+{
+    while (!RunIsDue()) {
+        co_await platform::Wait::EndOfFrame();
+        if (!m_IsPause)
+            m_UsedTime += Time::deltaTime();
+    }
+    FinishRun();
+}
+
+void Timer::FinishRun()
+{
+    m_LastRunEndFrame = Time::frameCount();
+    const platform::TaskHandle run = m_Task;
+    if (OnComplete)
+        OnComplete();
+    // The callback stopped or restarted the timer: that decision stands.
+    if (!m_IsPlay || !(m_Task == run))
+        return;
+    if (m_Loop == -1) {
+        Play();
+        return;
+    }
+    if (m_Loop != 0 && --m_Loop >= 1) {
+        Play();
+        return;
+    }
+    m_IsPlay = false;
+    m_UsedTime = m_MaxTime;
+    if (m_NeedDestory)
+        platform::GameObject::Destroy(this);
+}
+
+} // namespace pairwell
