@@ -10,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UiSystem.h"
@@ -153,6 +154,7 @@ void App::Stop()
     m_Script.reset();
     m_ScriptInput.reset();
     m_Renderer.reset();
+    FontLibrary::Shutdown();
 }
 
 } // namespace pairwell
