@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/LifeToken.h"
+#include "platform/tasks/Routine.h"
+#include "platform/tasks/TaskHandle.h"
 
 #include <functional>
 #include <memory>
@@ -10,8 +12,6 @@ namespace pairwell::platform {
 class CloneMap;
 class ComponentRunner;
 class GameObject;
-class Routine;
-class TaskHandle;
 class Transform;
 
 // Behaviour attached to a GameObject, which owns it.
