@@ -85,7 +85,7 @@ bool App::StartPlatform()
     Device::Start(DeviceSettings{}, DataFolder::Path());
 
     if (!m_Options.offscreen)
-        Log::Warning("No window support yet; drawing offscreen");
+        Log::Warning("No window support yet; drawing offscreen in real time");
     m_Renderer = SdlRenderer::CreateOffscreen(m_Options.width, m_Options.height);
     if (!m_Renderer) {
         Log::Error("The screen could not be started");
@@ -125,6 +125,10 @@ int App::LoadScript()
 
 void App::RunFrames()
 {
+    if (!m_Options.offscreen) {
+        Engine::RunRealtime(m_Options.frames.value_or(-1));
+        return;
+    }
     long long frame = 0;
     while (!Engine::IsQuitRequested() && (!m_Options.frames || frame < *m_Options.frames)) {
         Engine::RunFrame(Time::FixedFrame);
