@@ -154,6 +154,9 @@ void Sequence::MoveTimeline(double to, bool fire)
     else
         std::sort(events.begin(), events.end(), std::greater<>());
     events.erase(std::unique(events.begin(), events.end()), events.end());
+    // What sits exactly at the start point happens before anything after it.
+    if (forward && !m_RenderedForward && to > from)
+        events.insert(events.begin(), from);
 
     const unsigned version = Version();
     ++m_Rendering;
@@ -167,6 +170,7 @@ void Sequence::MoveTimeline(double to, bool fire)
         m_Timeline = to;
         RenderItemsAt(to, forward, fire, version);
     }
+    m_RenderedForward = forward;
     if (--m_Rendering == 0)
         MergePending();
 }

@@ -72,6 +72,7 @@ private:
     double m_End = 0.0;
     double m_LastStart = 0.0;
     double m_Timeline = 0.0;
+    bool m_RenderedForward = false; // the steps at m_Timeline have been played forwards
     int m_Rendering = 0;
 };
 

@@ -137,8 +137,8 @@ void Tween::AdvanceTo(double position, bool fire)
         if (!Unchanged(version) || (fire && !Fire(m_OnStart, version)))
             return;
     }
-    const double duration = LoopDuration();
     while (true) {
+        const double duration = LoopDuration();
         const double loopStart = m_Delay + m_CompletedLoops * duration;
         const double loopEnd = loopStart + duration;
         if (position < loopEnd - Epsilon) {
@@ -150,7 +150,11 @@ void Tween::AdvanceTo(double position, bool fire)
         }
         m_Position = loopEnd;
         Render(duration, m_CompletedLoops, fire);
-        if (!Unchanged(version) || !FinishLoop(version, fire))
+        if (!Unchanged(version))
+            return;
+        if (LoopDuration() > duration + Epsilon) // steps were added on the way: the loop goes on
+            continue;
+        if (!FinishLoop(version, fire))
             return;
         if (duration <= Epsilon) // an endless loop of no length turns once a step
             return;
