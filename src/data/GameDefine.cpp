@@ -9,24 +9,9 @@ namespace pairwell {
 
 namespace {
 
-constexpr platform::Color Rgb(int r, int g, int b)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
-}
-
 constexpr int ScoreHueCycle = 10000;
 
 } // namespace
-
-const std::array<platform::Color, 8> GameDefine::ClassicColorArray = {
-    Rgb(199, 223, 99), Rgb(251, 207, 86), Rgb(241, 157, 209), Rgb(253, 93, 90),
-    Rgb(118, 226, 221), Rgb(132, 152, 236), Rgb(139, 217, 105), Rgb(220, 109, 143),
-};
-
-const std::array<platform::Color, 9> GameDefine::SurvivalColorArray = {
-    Rgb(227, 96, 127), Rgb(109, 218, 213), Rgb(88, 186, 231), Rgb(243, 113, 181), Rgb(167, 218, 107),
-    Rgb(155, 255, 197), Rgb(179, 116, 199), Rgb(232, 202, 99), Rgb(235, 150, 104),
-};
 
 std::string GameDefine::ModeKey(const char* keyFormat, GameMode mode)
 {

@@ -8,6 +8,16 @@
 
 namespace pairwell {
 
+namespace game_define_detail {
+
+// Channels 0 to 255 as a colour with channels 0 to 1.
+constexpr platform::Color Rgb(int r, int g, int b)
+{
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+}
+
+} // namespace game_define_detail
+
 // The game's fixed constants, colour tables, preference key names and one-shot flags.
 class GameDefine {
 public:
@@ -125,9 +135,21 @@ public:
     // A per-mode key ("TotalScore_{0}" and the like) filled with the mode's name.
     static std::string ModeKey(const char* keyFormat, GameMode mode);
 
-    // Channels 0 to 255 as colours with channels 0 to 1.
-    static const std::array<platform::Color, 8> ClassicColorArray;
-    static const std::array<platform::Color, 9> SurvivalColorArray;
+    // By row band on classic boards.
+    static constexpr std::array<platform::Color, 8> ClassicColorArray = {
+        game_define_detail::Rgb(199, 223, 99),  game_define_detail::Rgb(251, 207, 86),
+        game_define_detail::Rgb(241, 157, 209), game_define_detail::Rgb(253, 93, 90),
+        game_define_detail::Rgb(118, 226, 221), game_define_detail::Rgb(132, 152, 236),
+        game_define_detail::Rgb(139, 217, 105), game_define_detail::Rgb(220, 109, 143),
+    };
+    // By digit 1 to 9 on dynamic and survival boards.
+    static constexpr std::array<platform::Color, 9> SurvivalColorArray = {
+        game_define_detail::Rgb(227, 96, 127),  game_define_detail::Rgb(109, 218, 213),
+        game_define_detail::Rgb(88, 186, 231),  game_define_detail::Rgb(243, 113, 181),
+        game_define_detail::Rgb(167, 218, 107), game_define_detail::Rgb(155, 255, 197),
+        game_define_detail::Rgb(179, 116, 199), game_define_detail::Rgb(232, 202, 99),
+        game_define_detail::Rgb(235, 150, 104),
+    };
 
     static platform::Color GetClassicColor(int rowIndex);
     static platform::Color GetNumColor(int digit);
