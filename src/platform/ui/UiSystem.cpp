@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -195,6 +196,9 @@ void LayoutTree(GameObject* go)
     for (Component* c : go->GetComponents<Component>())
         if (auto* lc = dynamic_cast<ILayoutController*>(c); lc && c->enabled())
             controllers.push_back(lc);
+    // Fitters size the element before its group places the children in it.
+    std::stable_partition(controllers.begin(), controllers.end(),
+                          [](ILayoutController* lc) { return dynamic_cast<ContentSizeFitter*>(lc) != nullptr; });
     for (ILayoutController* lc : controllers)
         lc->SetLayout();
     for (int i = 0; i < go->childCount(); ++i)
