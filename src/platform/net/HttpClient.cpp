@@ -1,7 +1,5 @@
 #include "platform/net/HttpClient.h"
 
-#include "platform/core/Log.h"
-
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -81,9 +79,7 @@ void HttpClient::Get(const std::string& url, Callback done)
     worker.thread = std::thread([this, &worker, url, done = std::move(done)]() mutable {
         HttpResponse response = Transfer(url);
         std::lock_guard lock(m_Mutex);
-        m_Queue.Post([url, done = std::move(done), response = std::move(response)] {
-            if (!response.error.empty())
-                Log::Warning("HttpClient GET {} failed: {}", url, response.error);
+        m_Queue.Post([done = std::move(done), response = std::move(response)] {
             if (done)
                 done(response);
         });

@@ -15,8 +15,9 @@
 
 namespace pairwell::platform {
 
-// HTTP GET (http, https and file URLs) through libcurl. Each transfer runs on its own thread;
-// its answer is delivered on the main thread in the Tasks phase of a later frame.
+// HTTP GET (http, https and file URLs) through libcurl. Each transfer runs on its own thread; its
+// answer, failures included (for the caller to report), is delivered on the main thread in the
+// Tasks phase of a later frame.
 class HttpClient {
 public:
     struct Settings {
