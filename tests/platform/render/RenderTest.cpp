@@ -1,0 +1,162 @@
+#include "platform/render/IconFont.h"
+#include "platform/render/Material.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/ShapeRasterizer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace pairwell::platform {
+namespace {
+
+int Alpha(const Bitmap& b, int x, int y)
+{
+    return b.At(x, y)[3];
+}
+
+TEST(ShapeRasterizer, RoundedRectIsOpaqueInsideClearInCornersSoftOnEdges)
+{
+    const Bitmap b = ShapeRasterizer::RoundedRect(100, 60, 20);
+    EXPECT_EQ(Alpha(b, 50, 30), 255);
+    EXPECT_EQ(Alpha(b, 0, 0), 0);
+    EXPECT_EQ(Alpha(b, 50, 0), 255); // straight edges fall on pixel borders: crisp
+    EXPECT_EQ(Alpha(b, 0, 30), 255);
+    EXPECT_GT(Alpha(b, 5, 6), 100); // on the corner's curve: partly covered
+    EXPECT_LT(Alpha(b, 5, 6), 230);
+}
+
+TEST(ShapeRasterizer, EllipseRingAndGradient)
+{
+    const Bitmap circle = ShapeRasterizer::Ellipse(64, 64);
+    EXPECT_EQ(Alpha(circle, 32, 32), 255);
+    EXPECT_EQ(Alpha(circle, 2, 2), 0);
+    const Bitmap ring = ShapeRasterizer::Ring(64, 64, 8);
+    EXPECT_EQ(Alpha(ring, 32, 32), 0);
+    EXPECT_EQ(Alpha(ring, 32, 3), 255);
+    const Bitmap grad = ShapeRasterizer::Gradient(4, 11, Color::Black(), Color::White(), true);
+    EXPECT_EQ(grad.At(0, 0)[0], 0);
+    EXPECT_EQ(grad.At(0, 10)[0], 255);
+    EXPECT_EQ(grad.At(3, 5)[1], 128);
+}
+
+Bitmap Filled(Color c, int size = 16)
+{
+    Bitmap b(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            b.Set(x, y, c);
+    return b;
+}
+
+TEST(Material, HueShiftTurnsTheColourWheel)
+{
+    Material m(MaterialEffect::HueShift);
+    m.SetFloat("_Hue", 1.0f / 3.0f);
+    Bitmap red = Filled(Color::FromHex(0xFF0000));
+    m.Apply(red);
+    EXPECT_EQ(red.Get(3, 3), Color::FromHex(0x00FF00));
+    m.SetFloat("_Hue", -1.0f / 3.0f); // the other way round
+    Bitmap again = Filled(Color::FromHex(0xFF0000));
+    m.Apply(again);
+    EXPECT_EQ(again.Get(3, 3), Color::FromHex(0x0000FF));
+    // A hue of 0 draws the plain picture, with no texture of its own.
+    m.SetFloat("_Hue", 0);
+    EXPECT_EQ(m.Key(), "");
+    m.SetFloat("_Hue", 0.25f);
+    const std::string quarter = m.Key();
+    m.SetFloat("_Hue", 0.26f);
+    EXPECT_NE(m.Key(), quarter);
+}
+
+TEST(Material, MoonShadowSlidesAcrossWithRange)
+{
+    Material m(MaterialEffect::MoonPhase);
+    auto shade = [&](float range) {
+        m.SetFloat("_Range", range);
+        Bitmap b = Filled(Color::White(), 40);
+        m.Apply(b);
+        return b;
+    };
+    const Bitmap fresh = shade(0.0f); // the shadow covers the disc
+    EXPECT_LT(fresh.Get(20, 20).r, 0.3f);
+    const Bitmap full = shade(1.0f); // the shadow has slid off
+    EXPECT_EQ(full.Get(20, 20).r, 1.0f);
+    const Bitmap half = shade(0.5f); // shadow centred on the right edge
+    EXPECT_EQ(half.Get(2, 20).r, 1.0f);
+    EXPECT_LT(half.Get(30, 20).r, 0.3f);
+    const Bitmap other = shade(-0.5f);
+    EXPECT_LT(other.Get(8, 20).r, 0.3f);
+    EXPECT_EQ(other.Get(37, 20).r, 1.0f);
+}
+
+TEST(Material, ImageGetsItsOwnCopyOnFirstUse)
+{
+    auto shared = Material::Create(MaterialEffect::HueShift);
+    Image a;
+    Image b;
+    a.SetSharedMaterial(shared);
+    b.SetSharedMaterial(shared);
+    a.material()->SetFloat("_Hue", 0.2f);
+    EXPECT_FLOAT_EQ(a.material()->GetFloat("_Hue"), 0.2f);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Hue"), 0.0f);
+    EXPECT_EQ(b.sharedMaterial(), shared);
+    EXPECT_EQ(a.material(), a.material()); // one copy, not one per call
+}
+
+TEST(TextureCache, ReleasesLeastRecentlyUsedOverBudgetButNotThisFramesTextures)
+{
+    TextureCache cache(3 * 16 * 16 * 4);
+    for (int i = 0; i < 3; ++i)
+        cache.Put("t" + std::to_string(i), std::make_shared<Texture>(16, 16));
+    cache.BeginFrame();
+    cache.BeginFrame();
+    cache.Find("t2");
+    cache.Put("t3", std::make_shared<Texture>(16, 16));
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Find("t0"), nullptr);
+    EXPECT_NE(cache.Find("t2"), nullptr);
+    EXPECT_NE(cache.Find("t3"), nullptr);
+    EXPECT_LE(cache.bytes(), 3u * 16 * 16 * 4);
+}
+
+TEST(NullRenderer, ReusesCachedShapeTexturesAcrossFrames)
+{
+    NullRenderer r;
+    auto sprite = Sprite::RoundedRect(10);
+    r.BeginFrame(Color::Black());
+    const Texture* first = r.SpriteTexture(*sprite, 50, 50, 0.5f);
+    const Texture* again = r.SpriteTexture(*sprite, 50, 50, 0.5f);
+    r.EndFrame();
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(r.texturesCreated(), 1);
+    r.BeginFrame(Color::Black());
+    EXPECT_NE(r.SpriteTexture(*sprite, 60, 50, 0.5f), first); // another size, another texture
+    EXPECT_EQ(r.texturesCreated(), 2);
+}
+
+TEST(IconFont, ReadsNamesAndCodePoints)
+{
+    const auto table = IconFont::ParseList("$map: (\n\t\"close\": e5cd,\n\t\"undo\": e166,\n\tbroken\n\t\"bad\": zz,\n);");
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.at("close"), 0xe5cdu);
+    EXPECT_EQ(table.at("undo"), 0xe166u);
+    EXPECT_EQ(IconFont::CodePoint("close"), 0xe5cdu); // from the installed list
+    EXPECT_EQ(IconFont::CodePoint("no_such_icon_name"), 0u);
+}
+
+TEST(Sprite, IconIsDrawnFromTheIconFont)
+{
+    auto icon = Sprite::Icon("star", 80);
+    const Bitmap b = icon->Rasterize(64, 64, 1);
+    int covered = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            covered += b.At(x, y)[3] > 128;
+    EXPECT_GT(covered, 300);
+    EXPECT_EQ(icon->nativeSize(), Vector2(80, 80));
+}
+
+} // namespace
+} // namespace pairwell::platform

@@ -1,0 +1,144 @@
+#include "platform/core/GameObject.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "support/PlatformFixture.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace pairwell::platform {
+namespace {
+
+const Color kBackground = Color::FromHex(0x203040);
+const Color kCard = Color::FromHex(0xE04030);
+
+// A small screen drawn by SDL's software renderer and read back pixel by pixel.
+class ScreenshotTest : public testsupport::PlatformFixture {
+protected:
+    void SetUp() override
+    {
+        PlatformFixture::SetUp();
+        renderer = SdlRenderer::CreateOffscreen(540, 960);
+        ASSERT_NE(renderer, nullptr);
+        UiSystem::Install(renderer.get());
+        UiSystem::SetClearColor(Color::Black());
+        canvas = GameObject::Create<RectTransform>("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+        Element("Background", canvas, {0, 0}, {1080, 1920})->color = kBackground;
+    }
+    void TearDown() override
+    {
+        UiSystem::Uninstall();
+        PlatformFixture::TearDown();
+        renderer.reset();
+    }
+
+    static Image* Element(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size)
+    {
+        GameObject* go = GameObject::Create<RectTransform>(name, parent);
+        auto* rt = static_cast<RectTransform*>(go->transform());
+        rt->SetAnchoredPosition(pos);
+        rt->SetSizeDelta(size);
+        return go->AddComponent<Image>();
+    }
+    // Output pixel of a layout point of the root layer (0.5 px a unit, origin at the centre).
+    Color At(const Bitmap& shot, Vector2 layout) const
+    {
+        const int x = static_cast<int>(270.0f + layout.x * 0.5f);
+        const int y = static_cast<int>(480.0f - layout.y * 0.5f);
+        return shot.Get(x, y);
+    }
+    static bool Near(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f; }
+
+    std::unique_ptr<SdlRenderer> renderer;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(ScreenshotTest, RoundedCardIsFilledInsideAndCutAtItsCorners)
+{
+    Image* card = Element("Card", canvas, {0, 400}, {400, 200});
+    card->sprite = Sprite::RoundedRect(60);
+    card->color = kCard;
+    RunFrames(1);
+    const Bitmap shot = renderer->ReadPixels();
+    EXPECT_TRUE(Near(At(shot, {0, 400}), kCard));
+    EXPECT_TRUE(Near(At(shot, {-190, 400}), kCard)); // middle of the left edge: straight there
+    EXPECT_TRUE(Near(At(shot, {-196, 496}), kBackground)); // the cut corner
+    EXPECT_TRUE(Near(At(shot, {-260, 400}), kBackground));
+}
+
+TEST_F(ScreenshotTest, TextPixelsLieInsideTheTextRectangle)
+{
+    GameObject* go = GameObject::Create<RectTransform>("Label", canvas);
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    rt->SetSizeDelta({800, 120});
+    auto* text = go->AddComponent<Text>();
+    text->SetText("Pairwell <color=#FFCC00>123</color>");
+    text->fontSize = 80;
+    text->alignment = TextAnchor::MiddleCenter;
+    RunFrames(1);
+    const Bitmap shot = renderer->ReadPixels();
+    int inside = 0;
+    int yellow = 0;
+    int outside = 0;
+    for (int y = 400; y < 560; ++y) {
+        for (int x = 40; x < 500; ++x) {
+            const Color c = shot.Get(x, y);
+            const bool lit = c.r > 0.6f && c.g > 0.6f;
+            const bool inRect = x >= 70 && x < 470 && y >= 450 && y < 510;
+            if (lit && inRect)
+                ++inside;
+            if (lit && !inRect)
+                ++outside;
+            if (inRect && c.r > 0.8f && c.g > 0.6f && c.b < 0.3f)
+                ++yellow;
+        }
+    }
+    EXPECT_GT(inside, 300);
+    EXPECT_GT(yellow, 50); // the tagged digits
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(ScreenshotTest, NothingIsDrawnOutsideAMask)
+{
+    Image* viewport = Element("Viewport", canvas, {0, -400}, {200, 200});
+    viewport->color = Color::FromHex(0x000000);
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    Image* content = Element("Content", viewport->gameObject(), {0, 0}, {600, 600});
+    content->color = Color::FromHex(0x30C050);
+    RunFrames(1);
+    const Bitmap shot = renderer->ReadPixels();
+    EXPECT_TRUE(Near(At(shot, {0, -400}), content->color));
+    EXPECT_TRUE(Near(At(shot, {90, -310}), content->color));
+    EXPECT_TRUE(Near(At(shot, {120, -400}), kBackground));
+    EXPECT_TRUE(Near(At(shot, {0, -250}), kBackground));
+}
+
+TEST_F(ScreenshotTest, SavesTheFrameAsPng)
+{
+    Element("Card", canvas, {0, 0}, {200, 200})->color = kCard;
+    RunFrames(1);
+    const std::string path = (std::filesystem::temp_directory_path() / "pairwell_ui_shot.png").string();
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 540);
+    EXPECT_EQ(loaded->h, 960);
+    SDL_FreeSurface(loaded);
+    std::remove(path.c_str());
+    EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-dir/shot.png"));
+}
+
+} // namespace
+} // namespace pairwell::platform
