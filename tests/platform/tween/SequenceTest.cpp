@@ -127,6 +127,21 @@ TEST_F(SequenceTest, BuiltPausedExtendedByAnotherOwnerAndPlayedLater)
     EXPECT_EQ(m_Log, std::vector<std::string>{"closed"});
 }
 
+TEST_F(SequenceTest, PrependIntervalPushesEverythingLater)
+{
+    auto seq = Sequence::Create()->Append(Linear(a, 1.0f, 0.5f))->InsertCallback(0.1f, Note("cb"));
+    seq->PrependInterval(0.25f)->Join(Linear(b, 1.0f, 0.25f)); // joins at the new start, 0
+    EXPECT_FLOAT_EQ(seq->Duration(), 0.75f);
+    Frames(15);
+    EXPECT_NEAR(a, 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(b, 1.0f);
+    EXPECT_TRUE(m_Log.empty());
+    Frames(6); // 0.35 s: past the moved callback
+    EXPECT_EQ(m_Log, std::vector<std::string>{"cb"});
+    Frames(9);
+    EXPECT_NEAR(a, 0.5f, 1e-4f);
+}
+
 TEST_F(SequenceTest, ChainedMovesReadTheirStartWhenTheyBegin)
 {
     auto seq = Sequence::Create()->Append(Linear(a, 10.0f, 0.5f))->Append(Linear(a, 4.0f, 0.5f));
