@@ -33,16 +33,16 @@ bool IsTrueText(std::string text)
 void GARemoteConfig::OnInit()
 {
     Singleton<GARemoteConfig>::OnInit();
-    m_Subscribed = &Service();
-    m_ListenerId = m_Subscribed->AddRemoteConfigsListener([this] { OnRemoteConfigsUpdate(); });
+    m_ListenerId = Service().AddRemoteConfigsListener([this] { OnRemoteConfigsUpdate(); });
+    m_ServiceGeneration = platform::AnalyticsServices::Generation();
 }
 
 void GARemoteConfig::Destroy()
 {
     // The services may have been started anew since; only the one subscribed to is told.
-    if (m_Subscribed == &Service())
-        m_Subscribed->RemoveRemoteConfigsListener(m_ListenerId);
-    m_Subscribed = nullptr;
+    if (m_ServiceGeneration == platform::AnalyticsServices::Generation())
+        Service().RemoveRemoteConfigsListener(m_ListenerId);
+    m_ServiceGeneration = -1;
     Singleton<GARemoteConfig>::Destroy();
 }
 

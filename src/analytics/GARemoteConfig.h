@@ -6,10 +6,6 @@
 
 namespace pairwell {
 
-namespace platform {
-class GameAnalyticsRemoteConfigs;
-}
-
 // The game's tunables from the GameAnalytics remote configs, read as text with a default.
 class GARemoteConfig : public Singleton<GARemoteConfig> {
 public:
@@ -30,7 +26,7 @@ protected:
     void OnInit() override;
 
 private:
-    platform::GameAnalyticsRemoteConfigs* m_Subscribed = nullptr;
+    int m_ServiceGeneration = -1; // of the service subscribed to
     int m_ListenerId = 0;
 };
 

@@ -53,11 +53,13 @@ void AnalyticsServices::Start(AnalyticsServiceSettings settings, HttpClient& htt
 {
     Slot().reset(); // the old services let go of their files first
     Slot() = std::make_unique<Set>(settings, http);
+    ++s_Generation;
 }
 
 void AnalyticsServices::Stop()
 {
     Slot().reset();
+    ++s_Generation;
 }
 
 AnalyticsServices::Set& AnalyticsServices::Current()

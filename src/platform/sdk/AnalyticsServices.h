@@ -33,6 +33,8 @@ public:
     static void Start(AnalyticsServiceSettings settings);
     static void Start(AnalyticsServiceSettings settings, HttpClient& http);
     static void Stop();
+    // Changes with every Start, so a subscriber can tell whether its service is still the one.
+    static int Generation() { return s_Generation; }
 
     static EngineAnalyticsService& Engine();
     static FlurryService& Flurry();
@@ -46,6 +48,7 @@ private:
     struct Set;
     static Set& Current();
     static std::unique_ptr<Set>& Slot();
+    static inline int s_Generation = 0;
 };
 
 } // namespace pairwell::platform
