@@ -1,3 +1,4 @@
+#include "support/TempFolder.h"
 #include "app/App.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -64,7 +65,7 @@ void BuildButtonScene(Scene&)
 class ProgramRun : public ::testing::Test {
 protected:
     ProgramRun()
-        : m_Folder(fs::temp_directory_path() / ("pairwell_app_" + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
+        : m_Folder(pairwell::test::MakeTempFolder("pairwell_app"))
     {
         fs::create_directories(m_Folder);
         TestButton::s_Frames = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TempFolder.h"
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,7 @@ namespace pairwell::testing {
 class SoundFiles {
 public:
     SoundFiles()
-        : m_Root(std::filesystem::temp_directory_path()
-                 / ("pairwell_sounds_" + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
+        : m_Root(pairwell::test::MakeTempFolder("pairwell_sounds"))
     {
         std::filesystem::create_directories(m_Root / "Sounds");
     }

@@ -1,3 +1,4 @@
+#include "support/TempFolder.h"
 #include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 class DeviceFacts : public ::testing::Test {
 protected:
     DeviceFacts()
-        : m_Folder(fs::temp_directory_path() / ("pairwell_device_" + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
+        : m_Folder(pairwell::test::MakeTempFolder("pairwell_device"))
     {
         m_PreviousSink = Log::SetSink([this](LogLevel, std::string_view line) { m_Log.emplace_back(line); });
     }
@@ -217,8 +218,7 @@ TEST(DataFolderDefault, FollowsTheXdgRules)
 
 TEST(DataFolderDefault, SetPathOverridesAndEnsureCreates)
 {
-    const fs::path folder = fs::temp_directory_path() / "pairwell_datafolder_test" / "nested";
-    fs::remove_all(folder.parent_path());
+    const fs::path folder = pairwell::test::MakeTempFolder("pairwell_datafolder") / "nested";
     DataFolder::SetPath(folder);
     EXPECT_EQ(DataFolder::Path(), folder);
     EXPECT_TRUE(DataFolder::Ensure());

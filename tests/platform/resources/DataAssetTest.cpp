@@ -1,3 +1,4 @@
+#include "support/TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/resources/AssetPath.h"
 #include "platform/resources/DataAsset.h"
@@ -17,8 +18,7 @@ using namespace pairwell::platform;
 class DataAssetFiles : public ::testing::Test {
 protected:
     DataAssetFiles()
-        : m_Root(std::filesystem::temp_directory_path()
-                 / ("pairwell_assets_" + std::to_string(reinterpret_cast<std::uintptr_t>(this))))
+        : m_Root(pairwell::test::MakeTempFolder("pairwell_assets"))
     {
         std::filesystem::create_directories(m_Root / "Data");
         m_PreviousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
