@@ -81,6 +81,13 @@ std::string ToString(ResourceType value);
 std::string ToString(AnalyticStatus value);
 std::string ToString(AnalyticPropCart value);
 
+// Parameter names and name parts that senders share.
+namespace AnalyticsNames {
+inline constexpr const char* Param = "param";          // the one-parameter form
+inline constexpr const char* Value = "value";          // revenue and value events
+inline constexpr const char* ClickPropPrefix = "Click_Prop_"; // + the prop's name, sent by name
+} // namespace AnalyticsNames
+
 // The member `offset` places after `base` (mode buttons, result buttons, random starts).
 constexpr AnalyticsEvents operator+(AnalyticsEvents base, std::int32_t offset)
 {

@@ -108,7 +108,7 @@ void AnalyticsManager::SendEvent(AnalyticsEvents events, const AnalyticsParamete
 void AnalyticsManager::SendEvent(AnalyticsEvents events, const std::string& param)
 {
     ForEachGuarded("SendEvent", [&](AnalyticsPlatform& p) {
-        const AnalyticsParameters parameters{{"param", param}};
+        const AnalyticsParameters parameters{{AnalyticsNames::Param, param}};
         p.SendEvent(events, parameters);
     });
 }
