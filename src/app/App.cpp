@@ -12,6 +12,8 @@
 #include "platform/device/Device.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/SqlitePrefsStore.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/Random.h"
@@ -83,6 +85,7 @@ bool App::StartPlatform()
     if (!DataFolder::Ensure())
         return false;
     Device::Start(DeviceSettings{}, DataFolder::Path());
+    PlayerPrefs::Install(std::make_unique<SqlitePrefsStore>(DataFolder::Path()));
 
     if (!m_Options.offscreen)
         Log::Warning("No window support yet; drawing offscreen in real time");
@@ -96,6 +99,11 @@ bool App::StartPlatform()
     UiSystem::Install(m_Renderer.get());
     Audio::Start();
     Engine::Start();
+    // What a frame wrote is kept even if the system ends the app while it is away.
+    Engine::AddPauseListener([](bool paused) {
+        if (paused)
+            PlayerPrefs::Flush();
+    });
     return true;
 }
 
@@ -153,6 +161,8 @@ void App::Stop()
     m_Hooks.clear();
     if (Engine::IsStarted())
         Engine::Reset();
+    // After the reset, so what the last components wrote on their way out is kept too.
+    PlayerPrefs::Uninstall();
     Audio::Shutdown();
     UiSystem::Uninstall();
     m_Script.reset();

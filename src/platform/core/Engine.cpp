@@ -20,6 +20,12 @@ std::vector<std::function<void()>>& ResetHandlers()
     return *handlers;
 }
 
+std::vector<std::function<void(bool)>>& PauseListeners()
+{
+    static std::vector<std::function<void(bool)>> listeners;
+    return listeners;
+}
+
 } // namespace
 
 void Engine::Start()
@@ -77,6 +83,15 @@ void Engine::SendApplicationPause(bool paused)
         return;
     s_Paused = paused;
     ComponentRunner::SendPause(paused);
+    const auto listeners = PauseListeners();
+    for (const auto& listener : listeners)
+        listener(paused);
+}
+
+void Engine::AddPauseListener(std::function<void(bool paused)> listener)
+{
+    if (listener)
+        PauseListeners().push_back(std::move(listener));
 }
 
 void Engine::SendApplicationFocus(bool focused)
@@ -105,6 +120,7 @@ void Engine::Reset()
     s_MultiTouch = true;
     s_Paused = false;
     s_Focused = true;
+    PauseListeners().clear();
     for (const auto& handler : ResetHandlers())
         handler();
 }

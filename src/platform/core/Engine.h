@@ -38,6 +38,9 @@ public:
     // The app went to the background (true) or came back (false). Repeats are ignored.
     static void SendApplicationPause(bool paused);
     static bool isPaused() { return s_Paused; }
+    // Platform services that must act at pause too (the preference store flushes), called
+    // after the components heard it. Cleared by Reset.
+    static void AddPauseListener(std::function<void(bool paused)> listener);
     // The app lost (false) or regained (true) the input focus. Repeats are ignored.
     static void SendApplicationFocus(bool focused);
     static bool isFocused() { return s_Focused; }
