@@ -67,8 +67,8 @@ void PlayerDataModule::AddTenPassExp(int exp)
         return;
     UpdatePassTime(false);
     int total = TenPassCurrentExp() + exp;
-    // Every level the experience covers is gained, so none of it waits for a later addition.
-    while (total >= GameDefine::TenPassLevelUpExp) {
+    // At most one level a call; a remainder of a whole level or more waits for the next one.
+    if (total >= GameDefine::TenPassLevelUpExp) {
         total -= GameDefine::TenPassLevelUpExp;
         const int level = TenPassCurrentLevel() + 1;
         SetTenPassCurrentLevel(level);

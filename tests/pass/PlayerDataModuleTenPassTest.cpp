@@ -106,7 +106,7 @@ TEST_F(TenPassTest, UserLevelSurvivesANewSeason)
     EXPECT_EQ(Profile().UserLevel(), 1);
 }
 
-TEST_F(TenPassTest, ExperienceRaisesEveryLevelItCovers)
+TEST_F(TenPassTest, ExperienceRaisesAtMostOneLevelACallAndKeepsTheRest)
 {
     struct Case {
         int startExp;
@@ -116,7 +116,7 @@ TEST_F(TenPassTest, ExperienceRaisesEveryLevelItCovers)
     };
     const Case cases[] = {
         {0, 0, 0, 0},         {0, -40, 0, 0},      {0, 16, 0, 16},      {4999, 1, 1, 0},
-        {4999, 2, 1, 1},      {0, 5000, 1, 0},     {4999, 10001, 3, 0}, {2500, 12600, 3, 100},
+        {4999, 2, 1, 1},      {0, 5000, 1, 0},     {4999, 10001, 1, 10000}, {2500, 12600, 1, 10100},
     };
     for (const Case& c : cases) {
         StartAtLevel(4, c.startExp);
@@ -131,6 +131,18 @@ TEST_F(TenPassTest, ExperienceRaisesEveryLevelItCovers)
             expected.push_back(fmt::format("TenPass_Level_Up param={}", level));
         EXPECT_EQ(TakeReports(), expected) << c.startExp << "+" << c.add;
     }
+}
+
+TEST_F(TenPassTest, ACarriedRemainderRaisesOneLevelAtEachLaterAddition)
+{
+    StartAtLevel(4, 4999);
+    Profile().AddTenPassExp(10001);
+    Profile().AddTenPassExp(1);
+    EXPECT_EQ(Profile().TenPassCurrentLevel(), 6);
+    EXPECT_EQ(Profile().TenPassCurrentExp(), 5001);
+    Profile().AddTenPassExp(1);
+    EXPECT_EQ(Profile().TenPassCurrentLevel(), 7);
+    EXPECT_EQ(Profile().TenPassCurrentExp(), 2);
 }
 
 TEST_F(TenPassTest, ExperienceAfterTheSeasonEndedCountsForTheNewSeason)
