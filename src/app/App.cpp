@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppSettings.h"
 #include "app/Script.h"
 #include "app/ScriptInput.h"
 #include "app/ScriptRunner.h"
@@ -12,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/sdk/AnalyticsServices.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqlitePrefsStore.h"
 #include "platform/ui/PointerInput.h"
@@ -86,6 +88,7 @@ bool App::StartPlatform()
         return false;
     Device::Start(DeviceSettings{}, DataFolder::Path());
     PlayerPrefs::Install(std::make_unique<SqlitePrefsStore>(DataFolder::Path()));
+    StartServices(AppSettings::Load(DataFolder::Path()));
 
     if (!m_Options.offscreen)
         Log::Warning("No window support yet; drawing offscreen in real time");
@@ -105,6 +108,15 @@ bool App::StartPlatform()
             PlayerPrefs::Flush();
     });
     return true;
+}
+
+void App::StartServices(const AppSettings& settings)
+{
+    AnalyticsServiceSettings services;
+    services.dataDir = DataFolder::Path();
+    services.firebaseRemoteConfig.documentUrl = settings.firebaseRemoteConfigUrl;
+    services.gameAnalyticsRemoteConfig.documentUrl = settings.gameAnalyticsRemoteConfigUrl;
+    AnalyticsServices::Start(std::move(services));
 }
 
 int App::LoadScript()
@@ -163,6 +175,7 @@ void App::Stop()
         Engine::Reset();
     // After the reset, so what the last components wrote on their way out is kept too.
     PlayerPrefs::Uninstall();
+    AnalyticsServices::Stop();
     Audio::Shutdown();
     UiSystem::Uninstall();
     m_Script.reset();

@@ -12,6 +12,7 @@ namespace platform {
 class SdlRenderer;
 }
 class ScriptInput;
+struct AppSettings;
 class ScriptRunner;
 
 // The program: starts the platform as the options say, loads the first scene and runs frames
@@ -34,6 +35,7 @@ public:
 private:
     int LoadScript();
     bool StartPlatform();
+    void StartServices(const AppSettings& settings);
     void RunFrames();
     bool SaveFinalScreenshot();
     void Stop();

@@ -1,0 +1,45 @@
+#include "app/AppSettings.h"
+
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using pairwell::AppSettings;
+
+TEST(AppSettingsRead, AMissingFileGivesTheOfflineDefaults)
+{
+    pairwell::test::TempFolder folder("pairwell_settings");
+    const AppSettings settings = AppSettings::Load(folder.Path());
+    EXPECT_TRUE(settings.firebaseRemoteConfigUrl.empty());
+    EXPECT_TRUE(settings.gameAnalyticsRemoteConfigUrl.empty());
+}
+
+TEST(AppSettingsRead, ReadsTheDocumentUrls)
+{
+    pairwell::test::TempFolder folder("pairwell_settings");
+    std::ofstream(folder / AppSettings::FileName)
+        << R"({"firebaseRemoteConfigUrl": "file:///tmp/a.json", "gameAnalyticsRemoteConfigUrl": "http://127.0.0.1/b"})";
+    const AppSettings settings = AppSettings::Load(folder.Path());
+    EXPECT_EQ(settings.firebaseRemoteConfigUrl, "file:///tmp/a.json");
+    EXPECT_EQ(settings.gameAnalyticsRemoteConfigUrl, "http://127.0.0.1/b");
+}
+
+TEST(AppSettingsRead, MalformedTextGivesTheDefaultsWithALogLine)
+{
+    const char* cases[] = {"{", "[1, 2]", "\"text\""};
+    for (const char* text : cases) {
+        pairwell::testsupport::LogCapture log;
+        const AppSettings settings = AppSettings::Parse(text);
+        EXPECT_TRUE(settings.firebaseRemoteConfigUrl.empty()) << text;
+        EXPECT_TRUE(log.Contains("settings.json", pairwell::platform::LogLevel::Warning)) << text;
+    }
+    // A field of the wrong kind keeps its default.
+    EXPECT_TRUE(AppSettings::Parse(R"({"firebaseRemoteConfigUrl": 7})").firebaseRemoteConfigUrl.empty());
+}
+
+} // namespace
