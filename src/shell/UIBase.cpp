@@ -6,9 +6,7 @@
 #include "platform/tween/Tweener.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#if __has_include("shell/AudioManager.h")
 #include "shell/AudioManager.h"
-#endif
 
 namespace pairwell {
 
@@ -22,15 +20,6 @@ using platform::Tweener;
 using platform::Vector3;
 
 constexpr float LargenStartScale = 0.3f;
-
-void PlayEffect(const char* name)
-{
-#if __has_include("shell/AudioManager.h")
-    AudioManager::Instance().PlayAudioEffect(name);
-#else
-    (void)name;
-#endif
-}
 
 std::shared_ptr<Tweener> FadeGroup(CanvasGroup& group, float end, float duration)
 {
@@ -56,7 +45,7 @@ void UIBase::OnCloned(const platform::CloneMap& map)
 void UIBase::Show(const std::string& name, const ParamList& Parm)
 {
     OnShow(Parm);
-    PlayEffect("dialog_show");
+    AudioManager::Instance().PlayAudioEffect("dialog_show");
     PanelPath = name;
     gameObject()->SetActive(true);
     RectTransform* content = m_Content.Get();
@@ -127,7 +116,7 @@ void UIBase::Close(bool /*immediately*/)
         CloseOver();
         return;
     }
-    PlayEffect("dialog_close");
+    AudioManager::Instance().PlayAudioEffect("dialog_close");
     m_CloseSequence = Sequence::Create();
     m_CloseSequence->SetLink(this);
     AppendCloseAnimation(*m_CloseSequence, *content, *EnsureGroup());
