@@ -16,6 +16,14 @@ namespace pairwell::platform {
 namespace {
 
 struct State {
+    ~State()
+    {
+        for (auto& [key, font] : fonts)
+            TTF_CloseFont(font);
+        if (ttfReady)
+            TTF_Quit();
+    }
+
     bool ttfReady = false;
     std::array<std::string, 3> paths{PAIRWELL_FONT_REGULAR, PAIRWELL_FONT_BOLD, PAIRWELL_FONT_ICONS};
     std::map<std::pair<int, int>, TTF_Font*> fonts;

@@ -16,6 +16,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SortingLayers.h"
 #include "platform/ui/UiDrawContext.h"
 
 #include <algorithm>
@@ -227,7 +228,12 @@ void UiSystem::Install(Renderer* renderer)
     static bool resetRegistered = false;
     if (!resetRegistered) {
         resetRegistered = true;
-        Engine::AddResetHandler([] { EventSystem::current().Reset(); });
+        Engine::AddResetHandler([] {
+            EventSystem::current().Reset();
+            SortingLayers::Reset();
+            S().screenSize.reset();
+            S().clear = Color::Black();
+        });
     }
 }
 

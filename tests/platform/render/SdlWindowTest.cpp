@@ -14,6 +14,9 @@ protected:
     {
         PlatformFixture::SetUp();
         PointerInput::Clear();
+        // The offscreen driver opens windows through EGL, which leaks inside the driver; the
+        // dummy driver opens them in memory and is enough for the event pump.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         window = SdlWindow::Create("Pairwell test");
         if (!window)
             GTEST_SKIP() << "no video device";
