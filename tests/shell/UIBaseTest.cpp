@@ -188,7 +188,11 @@ TEST_F(UIBaseTest, AnOnCloseOverrideAppendsAnimationsThatRunBeforeTheWindowGoes)
         sequence->Append(DOLocalMoveX(window->m_Content.Get(), 300.0f, 0.5f)->SetEase(Ease::Linear));
     };
     float xAtCloseOver = 0.0f;
-    window->OnCloseOverEvent.AddListener([&] { xAtCloseOver = window->m_Content->localPosition().x; });
+    int closeOvers = 0;
+    window->OnCloseOverEvent.AddListener([&] {
+        ++closeOvers;
+        xAtCloseOver = window->m_Content->localPosition().x;
+    });
 
     Manager().CloseUI(window);
     RunFrames(18);
@@ -198,7 +202,7 @@ TEST_F(UIBaseTest, AnOnCloseOverrideAppendsAnimationsThatRunBeforeTheWindowGoes)
     EXPECT_NEAR(window->m_Content->localPosition().x, 150.0f, 1e-2f);
     EXPECT_EQ(m_AllClosed, 0);
     RunFrames(15);
-    EXPECT_EQ(window->closeOvers, 1);
+    EXPECT_EQ(closeOvers, 1);
     EXPECT_NEAR(xAtCloseOver, 300.0f, 1e-2f);
     EXPECT_EQ(m_AllClosed, 1);
 }
@@ -209,6 +213,7 @@ TEST_F(UIBaseTest, AShowTypeChangedBeforeClosingGivesThatCloseAnimation)
     ProbeWindow* window = Show("PauseWithoutAnim");
     EXPECT_EQ(window->showOvers, 1);
     window->ShowType = PanelShowType::Largen;
+    const WeakRef<ProbeWindow> alive(window);
 
     Manager().CloseUI(window);
     EXPECT_EQ(PlayCount("dialog_close"), 1);
@@ -216,7 +221,7 @@ TEST_F(UIBaseTest, AShowTypeChangedBeforeClosingGivesThatCloseAnimation)
     EXPECT_NEAR(Alpha(window), 1.0f - DefaultEased(3, 6), 1e-3f);
     EXPECT_EQ(window->closeOvers, 0);
     RunFrames(3);
-    EXPECT_EQ(window->closeOvers, 1);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(UIBaseTest, ClosingDuringTheShowStopsItAndClosesFromWhereItWas)
@@ -227,15 +232,20 @@ TEST_F(UIBaseTest, ClosingDuringTheShowStopsItAndClosesFromWhereItWas)
     const float halfway = window->m_Content->localPosition().y;
     EXPECT_NEAR(halfway, UIBase::SlideDistance * 0.5f, 1e-2f);
     float yAtCloseOver = 0.0f;
-    window->OnCloseOverEvent.AddListener([&] { yAtCloseOver = window->m_Content->localPosition().y; });
+    int showOversAtCloseOver = -1;
+    window->OnCloseOverEvent.AddListener([&] {
+        yAtCloseOver = window->m_Content->localPosition().y;
+        showOversAtCloseOver = window->showOvers;
+    });
+    const WeakRef<ProbeWindow> alive(window);
 
     Manager().CloseUI(window);
     RunFrames(30);
     const float expected = halfway + (UIBase::SlideDistance - halfway) * Eased(Ease::InOutBack, 30, 60);
     EXPECT_NEAR(window->m_Content->localPosition().y, expected, 1e-2f) << "the show no longer moves it";
     RunFrames(30);
-    EXPECT_EQ(window->showOvers, 0);
-    EXPECT_EQ(window->closeOvers, 1);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(showOversAtCloseOver, 0);
     EXPECT_NEAR(yAtCloseOver, UIBase::SlideDistance, 1e-2f);
 }
 
