@@ -13,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SdlWindow.h"
 #include "platform/sdk/AnalyticsServices.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqlitePrefsStore.h"
@@ -90,16 +91,10 @@ bool App::StartPlatform()
     PlayerPrefs::Install(std::make_unique<SqlitePrefsStore>(DataFolder::Path()));
     StartServices(AppSettings::Load(DataFolder::Path()));
 
-    if (!m_Options.offscreen)
-        Log::Warning("No window support yet; drawing offscreen in real time");
-    m_Renderer = SdlRenderer::CreateOffscreen(m_Options.width, m_Options.height);
-    if (!m_Renderer) {
-        Log::Error("The screen could not be started");
+    if (!OpenScreen())
         return false;
-    }
-    const Vector2 size = m_Renderer->OutputSize();
-    Device::SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
-    UiSystem::Install(m_Renderer.get());
+    FollowScreenSize();
+    UiSystem::Install(m_Renderer);
     Audio::Start();
     Engine::Start();
     // What a frame wrote is kept even if the system ends the app while it is away.
@@ -108,6 +103,33 @@ bool App::StartPlatform()
             PlayerPrefs::Flush();
     });
     return true;
+}
+
+bool App::OpenScreen()
+{
+    if (m_Options.offscreen) {
+        m_OffscreenRenderer = SdlRenderer::CreateOffscreen(m_Options.width, m_Options.height);
+        m_Renderer = m_OffscreenRenderer.get();
+    } else if ((m_Window = SdlWindow::Create("Pairwell", m_Options.width, m_Options.height))) {
+        m_Renderer = m_Window->renderer();
+        m_Window->InstallInputHook();
+        // The window may be resized at any time; the device facts follow it.
+        m_Hooks.push_back(FrameHooks::Add(FramePhase::Input, [this] { FollowScreenSize(); }));
+    }
+    if (m_Renderer == nullptr) {
+        Log::Error("The screen could not be started");
+        return false;
+    }
+    return true;
+}
+
+void App::FollowScreenSize()
+{
+    const Vector2 size = m_Renderer->OutputSize();
+    const auto width = static_cast<int>(size.x);
+    const auto height = static_cast<int>(size.y);
+    if (width != Device::ScreenWidth() || height != Device::ScreenHeight())
+        Device::SetScreenSize(width, height);
 }
 
 void App::StartServices(const AppSettings& settings)
@@ -180,7 +202,9 @@ void App::Stop()
     UiSystem::Uninstall();
     m_Script.reset();
     m_ScriptInput.reset();
-    m_Renderer.reset();
+    m_Renderer = nullptr;
+    m_OffscreenRenderer.reset();
+    m_Window.reset();
     FontLibrary::Shutdown();
 }
 

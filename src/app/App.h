@@ -10,6 +10,7 @@ namespace pairwell {
 
 namespace platform {
 class SdlRenderer;
+class SdlWindow;
 }
 class ScriptInput;
 struct AppSettings;
@@ -41,7 +42,12 @@ private:
     void Stop();
 
     CommandLine::Options m_Options;
-    std::unique_ptr<platform::SdlRenderer> m_Renderer;
+    bool OpenScreen();
+    void FollowScreenSize();
+
+    std::unique_ptr<platform::SdlWindow> m_Window;             // a real window, or
+    std::unique_ptr<platform::SdlRenderer> m_OffscreenRenderer; // an offscreen surface
+    platform::SdlRenderer* m_Renderer = nullptr;                // whichever of the two draws
     std::unique_ptr<ScriptInput> m_ScriptInput;
     std::unique_ptr<ScriptRunner> m_Script;
     std::vector<int> m_Hooks;
