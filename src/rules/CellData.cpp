@@ -54,13 +54,13 @@ bool CellData::CheckCanMerge(const CellData* other, MergeType mergeType) const
     return false;
 }
 
-void CellData::AppendText(std::string& out) const
+void CellData::AppendText(TextWriter& out) const
 {
-    SavedTextFormat::AppendDecimal(out, m_Pos.y);
-    out += '-';
-    SavedTextFormat::AppendDecimal(out, m_Value);
-    out += m_IsFind ? "-1-" : "-0-";
-    out += FindTypeName(m_FindType);
+    out.PutDecimal(m_Pos.y);
+    out.Put('-');
+    out.PutDecimal(m_Value);
+    out.Put(m_IsFind ? "-1-" : "-0-");
+    out.Put(FindTypeName(m_FindType));
 }
 
 std::optional<CellData> CellData::Read(std::string_view text, std::int32_t lineIndex)

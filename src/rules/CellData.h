@@ -2,6 +2,7 @@
 
 #include "rules/CellPos.h"
 #include "rules/FindType.h"
+#include "rules/TextWriter.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +36,7 @@ public:
     bool CheckCanMerge(const CellData* other, MergeType mergeType) const;
 
     // "{column}-{value}-{cleared}-{marker}"
-    void AppendText(std::string& out) const;
+    void AppendText(TextWriter& out) const;
     // Reads a cell text of a row; none when a field is missing or not a number in range.
     static std::optional<CellData> Read(std::string_view text, std::int32_t lineIndex);
 

@@ -109,25 +109,27 @@ std::string HistoryBase::ToString() const
     std::string text;
     text.reserve(64 + m_LineList.size() * 120 + m_StepList.size() * 16 + stepCells * 10);
 
-    SavedTextFormat::AppendDecimal(text, m_Score);
-    text += '|';
-    SavedTextFormat::AppendDecimal(text, m_UseTime);
-    text += '|';
+    TextWriter writer(text);
+    writer.PutDecimal(m_Score);
+    writer.Put('|');
+    writer.PutDecimal(m_UseTime);
+    writer.Put('|');
     for (std::size_t i = 0; i < m_LineList.size(); ++i) {
         if (i > 0)
-            text += ';';
-        m_LineList[i].AppendText(text);
+            writer.Put(';');
+        m_LineList[i].AppendText(writer);
     }
-    text += '|';
+    writer.Put('|');
     for (std::size_t i = 0; i < m_StepList.size(); ++i) {
         if (i > 0)
-            text += ';';
-        m_StepList[i].AppendText(text);
+            writer.Put(';');
+        m_StepList[i].AppendText(writer);
     }
-    text += '|';
-    SavedTextFormat::AppendDecimal(text, m_HintCount);
-    text += '|';
-    SavedTextFormat::AppendDecimal(text, m_PropCount);
+    writer.Put('|');
+    writer.PutDecimal(m_HintCount);
+    writer.Put('|');
+    writer.PutDecimal(m_PropCount);
+    writer.Flush();
     return text;
 }
 

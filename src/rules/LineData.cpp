@@ -185,18 +185,32 @@ bool LineData::Owns(const CellData* cell) const
 std::string LineData::ToString() const
 {
     std::string text;
-    text.reserve(128);
-    AppendText(text);
+    {
+        TextWriter writer(text);
+        AppendText(writer);
+    }
     return text;
 }
 
-void LineData::AppendText(std::string& out) const
+void LineData::AppendText(TextWriter& out) const
 {
-    SavedTextFormat::AppendDecimal(out, m_LineIndex);
-    out += ':';
+    std::array<std::uint64_t, 1 + 2 * CellCount> key;
+    key[0] = static_cast<std::uint32_t>(m_LineIndex);
+    for (int k = 0; k < CellCount; ++k) {
+        const CellData& cell = m_CellDataArray[k];
+        key[1 + 2 * k] = static_cast<std::uint32_t>(cell.m_Pos.y) | std::uint64_t{static_cast<std::uint32_t>(cell.m_Value)} << 32;
+        key[2 + 2 * k] = (cell.m_IsFind ? 1u : 0u) | std::uint64_t{static_cast<std::uint32_t>(cell.m_FindType)} << 32;
+    }
+    m_TextCache.Append(out, key, [this](TextWriter& fresh) { WriteText(fresh); });
+}
+
+void LineData::WriteText(TextWriter& out) const
+{
+    out.PutDecimal(m_LineIndex);
+    out.Put(':');
     for (int k = 0; k < CellCount; ++k) {
         if (k > 0)
-            out += ',';
+            out.Put(',');
         m_CellDataArray[k].AppendText(out);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/CellData.h"
+#include "rules/TextCache.h"
 
 #include <array>
 #include <cstdint>
@@ -55,10 +56,15 @@ public:
     bool Owns(const CellData* cell) const;
 
     std::string ToString() const;
-    void AppendText(std::string& out) const;
+    void AppendText(TextWriter& out) const;
 
     std::int32_t m_LineIndex = 0;
     std::array<CellData, CellCount> m_CellDataArray;
+
+private:
+    void WriteText(TextWriter& out) const;
+
+    TextCache m_TextCache;
 };
 
 } // namespace pairwell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace pairwell {
@@ -17,7 +18,7 @@ public:
     std::size_t TakeNth(std::size_t rank);
 
 private:
-    std::vector<std::size_t> m_Tree; // Fenwick tree of remaining counts, 1-based
+    std::vector<std::uint32_t> m_Tree; // Fenwick tree of remaining counts, 1-based
     std::size_t m_Remaining;
     std::size_t m_TopBit = 0;
 };

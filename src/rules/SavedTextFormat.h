@@ -11,10 +11,21 @@
 namespace pairwell::SavedTextFormat {
 
 // A plain decimal without sign or spaces, within [min, max]; none otherwise.
-std::optional<std::int32_t> ParseDecimal(std::string_view text, std::int32_t min = 0,
-                                         std::int32_t max = std::numeric_limits<std::int32_t>::max());
-
-void AppendDecimal(std::string& out, std::int32_t value);
+inline std::optional<std::int32_t> ParseDecimal(std::string_view text, std::int32_t min = 0,
+                                                std::int32_t max = std::numeric_limits<std::int32_t>::max())
+{
+    if (text.empty() || text.size() > 10)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < min || value > max)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
 
 // An enumeration value written by its name, or by its decimal value; names are case-sensitive.
 template <std::size_t N>

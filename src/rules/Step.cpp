@@ -72,27 +72,43 @@ std::optional<Step> Step::Read(std::string_view text)
 std::string Step::ToString() const
 {
     std::string text;
-    AppendText(text);
+    {
+        TextWriter writer(text);
+        AppendText(writer);
+    }
     return text;
 }
 
-void Step::AppendText(std::string& out) const
+void Step::AppendText(TextWriter& out) const
 {
-    out += StepTypeName(m_StepType);
-    out += ':';
+    // Rebuilt for every save, so kept between calls; saving runs on the main thread only.
+    thread_local std::vector<std::uint64_t> key;
+    key.clear();
+    key.push_back(static_cast<std::uint32_t>(m_StepType) | std::uint64_t{static_cast<std::uint32_t>(m_AddScore)} << 32);
+    for (const CellData& cell : m_DataList) {
+        key.push_back(static_cast<std::uint32_t>(cell.m_Pos.x) | std::uint64_t{static_cast<std::uint32_t>(cell.m_Pos.y)} << 32);
+        key.push_back(static_cast<std::uint32_t>(cell.m_Value) | std::uint64_t{cell.m_IsFind ? 1u : 0u} << 32);
+    }
+    m_TextCache.Append(out, key, [this](TextWriter& fresh) { WriteText(fresh); });
+}
+
+void Step::WriteText(TextWriter& out) const
+{
+    out.Put(StepTypeName(m_StepType));
+    out.Put(':');
     for (std::size_t i = 0; i < m_DataList.size(); ++i) {
         const CellData& cell = m_DataList[i];
         if (i > 0)
-            out += ',';
-        SavedTextFormat::AppendDecimal(out, cell.m_Pos.x);
-        out += '-';
-        SavedTextFormat::AppendDecimal(out, cell.m_Pos.y);
-        out += '-';
-        SavedTextFormat::AppendDecimal(out, cell.m_Value);
-        out += cell.m_IsFind ? "-1" : "-0";
+            out.Put(',');
+        out.PutDecimal(cell.m_Pos.x);
+        out.Put('-');
+        out.PutDecimal(cell.m_Pos.y);
+        out.Put('-');
+        out.PutDecimal(cell.m_Value);
+        out.Put(cell.m_IsFind ? "-1" : "-0");
     }
-    out += ':';
-    SavedTextFormat::AppendDecimal(out, m_AddScore);
+    out.Put(':');
+    out.PutDecimal(m_AddScore);
 }
 
 } // namespace pairwell

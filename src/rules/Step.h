@@ -1,6 +1,8 @@
 #pragma once
 
 #include "rules/CellData.h"
+#include "rules/TextCache.h"
+#include "rules/TextWriter.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,11 +34,16 @@ public:
 
     std::string ToString() const;
     // Markers are not written: the copies only need numbers and flags to undo.
-    void AppendText(std::string& out) const;
+    void AppendText(TextWriter& out) const;
 
     StepType m_StepType = StepType::FindPair;
     std::vector<CellData> m_DataList;
     std::int32_t m_AddScore = 0;
+
+private:
+    void WriteText(TextWriter& out) const;
+
+    TextCache m_TextCache;
 };
 
 } // namespace pairwell

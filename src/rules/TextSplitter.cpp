@@ -24,17 +24,4 @@ bool TextSplitter::Next(std::string_view& piece)
     return false;
 }
 
-std::size_t TextSplitter::SplitFixed(std::string_view text, char separator, bool dropEmpty, std::span<std::string_view> out)
-{
-    TextSplitter splitter(text, separator, dropEmpty);
-    std::size_t count = 0;
-    std::string_view piece;
-    while (splitter.Next(piece)) {
-        if (count == out.size())
-            return out.size() + 1;
-        out[count++] = piece;
-    }
-    return count;
-}
-
 } // namespace pairwell
