@@ -137,6 +137,7 @@ void UIManager::CloseUI(UIBase* ui)
     m_UIDict.erase(it);
     if (const auto entry = std::find(m_UIList.begin(), m_UIList.end(), ui->PanelPath); entry != m_UIList.end())
         m_UIList.erase(entry);
+    ForgetDestroyedWindows();
     if (m_UIList.empty()) {
         m_ClosingLast.emplace_back(ui);
         ui->OnCloseOverEvent.AddListener([ui] {
@@ -147,8 +148,16 @@ void UIManager::CloseUI(UIBase* ui)
     ui->Close();
 }
 
+// A window destroyed without CloseUI would otherwise keep the game waiting for ever.
+void UIManager::ForgetDestroyedWindows()
+{
+    std::erase_if(m_UIList, [this](const std::string& name) { return GetUI(name) == nullptr; });
+    std::erase_if(m_UIDict, [](const auto& entry) { return !entry.second; });
+}
+
 void UIManager::OnLastWindowClosed(const UIBase* ui)
 {
+    ForgetDestroyedWindows();
     std::erase_if(m_ClosingLast, [ui](const platform::WeakRef<UIBase>& w) { return !w || w.Get() == ui; });
     // Windows closed one after another while both animate: the game hears it once, at the end.
     if (m_UIList.empty() && m_ClosingLast.empty())

@@ -59,6 +59,7 @@ private:
     void LoadMessagePanel();
     UIBase* CreateWindow(const std::string& name, const std::string& resource);
     void BringToFront(const std::string& name);
+    void ForgetDestroyedWindows();
     void OnLastWindowClosed(const UIBase* ui);
 
     platform::WeakRef<platform::Canvas> m_Canvas;

@@ -263,5 +263,25 @@ TEST_F(UIBaseTest, ARemovedShowOverListenerIsNotCalled)
     EXPECT_EQ(removed, 0);
 }
 
+TEST_F(UIBaseTest, AWindowCopiedFromATemplateAnimatesItsOwnContent)
+{
+    std::shared_ptr<GameObject> original = GameObject::CreateTemplate<RectTransform>("Copied");
+    auto* window = original->AddComponent<ProbeWindow>();
+    window->ShowType = PanelShowType::Spread;
+    window->m_Content = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Content", original.get())->transform());
+    const std::string path = std::string(UIManager::DialogFolder) + "/Copied";
+    Resources::Register(path, [original](GameObject* parent) { return GameObject::Instantiate(*original, parent); });
+
+    ProbeWindow* copy = Show("Copied");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->m_Content.Get(), nullptr);
+    EXPECT_TRUE(copy->m_Content->IsChildOf(copy->transform()));
+    EXPECT_FLOAT_EQ(copy->m_Content->localScale().x, 0.0f);
+    RunFrames(18);
+    EXPECT_EQ(copy->showOvers, 1);
+    EXPECT_FLOAT_EQ(window->m_Content->localScale().x, 1.0f) << "the template stays as it was";
+    Resources::Unregister(path);
+}
+
 } // namespace
 } // namespace pairwell

@@ -165,6 +165,20 @@ TEST_F(UIManagerTest, LastWindowsClosingOverEachOtherTellTheGameOnceWhenTheLastH
     EXPECT_EQ(m_AllClosed, 1);
 }
 
+TEST_F(UIManagerTest, AWindowDestroyedWithoutClosingDoesNotKeepTheGameWaiting)
+{
+    ProbeWindow* lost = Show("SettingDialog");
+    ProbeWindow* pause = Show("PauseDialog");
+    GameObject::Destroy(lost->gameObject());
+    RunFrames(61);
+    EXPECT_EQ(Manager().GetUI("SettingDialog"), nullptr);
+
+    Manager().CloseUI(pause);
+    RunFrames(60);
+    EXPECT_EQ(m_AllClosed, 1);
+    EXPECT_TRUE(Manager().openWindows().empty());
+}
+
 TEST_F(UIManagerTest, AnUnknownNameIsLoggedAndShowsNothing)
 {
     testsupport::LogCapture log;
