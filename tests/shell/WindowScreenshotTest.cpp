@@ -82,7 +82,7 @@ TEST_F(WindowScreenshotTest, AGrowingWindowIsPartlySeeThroughAndSmallerMidway)
 
 TEST_F(WindowScreenshotTest, TheMessageStripIsADarkBarWithWhiteTextAtTheTop)
 {
-    Manager().ShowMessage("Please check the network");
+    Manager().ShowMessage("Sorry, a video isn't available at this time.");
     RunFrames(1);
     const Color before = Pixel(40, 47);
     RunFrames(11); // down after 0.2 s: the bar's top 20 units (10 px) below the screen's
