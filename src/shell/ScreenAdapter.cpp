@@ -17,8 +17,8 @@ std::optional<float> ScreenAdapter::MatchFor(platform::Vector2 screenSize, platf
     const float referenceAspect = referenceResolution.x / referenceResolution.y;
     if (aspect < referenceAspect)
         return 0.0f;
-    // A square or wider reference leaves no room for a blend (and 1 - aspect would divide by
-    // zero or flip the sign): a screen at least that wide follows the height.
+    // A square or wider reference leaves no room for a blend (the divisor below would be zero
+    // or negative): a screen at least that wide follows the height.
     if (referenceAspect >= 1.0f)
         return 1.0f;
     return std::clamp((aspect - referenceAspect) / (1.0f - referenceAspect), 0.0f, 1.0f);
