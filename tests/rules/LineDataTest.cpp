@@ -95,6 +95,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "99999999999:0-1-0-None,1-1-0-None,2-1-0-None,3-1-0-None,4-1-0-None,5-1-0-None,6-1-0-None,7-1-0-None,8-1-0-None",
                       "1:0-1-0-None,1-1-0-None,2-1-0-None,3-1-0-None,4-1-0-None,5-1-0-None,6-1-0-None,7-1-0-None,8-1-0-None:extra"));
 
+TEST(LineDataTest, TextFollowsEveryChangeMadeAfterAWrite)
+{
+    LineData line = Row(3, "123456789");
+    const std::string first = line.ToString();
+    line.m_CellDataArray[8].m_FindType = FindType::Egg;
+    EXPECT_TRUE(line.ToString().ends_with("8-9-0-Egg"));
+    line.m_CellDataArray[8].m_IsFind = true;
+    EXPECT_TRUE(line.ToString().ends_with("8-9-1-Egg"));
+    line.m_CellDataArray[0].m_Value = 0;
+    EXPECT_TRUE(line.ToString().starts_with("3:0-0-0-None,"));
+    line.m_LineIndex = 4;
+    EXPECT_TRUE(line.ToString().starts_with("4:0-0-"));
+    LineData copy = line;
+    copy.m_CellDataArray[0].m_Value = 1;
+    copy.m_CellDataArray[8].m_IsFind = false;
+    copy.m_CellDataArray[8].m_FindType = FindType::None;
+    copy.m_LineIndex = 3;
+    EXPECT_EQ(copy.ToString(), first);
+    EXPECT_NE(line.ToString(), first);
+}
+
 TEST(LineDataTest, ClearedOnlyWhenNineNumbersAreCleared)
 {
     LineData line = Row(0, "12345678.");

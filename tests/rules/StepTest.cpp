@@ -15,6 +15,19 @@ TEST(StepTest, WritesKindCellsWithoutMarkersAndPoints)
     EXPECT_EQ(Step(StepType::AddCell, {}, 0).ToString(), "AddCell::0");
 }
 
+TEST(StepTest, TextFollowsChangesMadeAfterAWrite)
+{
+    Step step(StepType::Change, {CellData({0, 3}, 4, false, FindType::None), CellData({2, 6}, 8, false, FindType::None)}, 0);
+    EXPECT_EQ(step.ToString(), "Change:0-3-4-0,2-6-8-0:0");
+    step.m_DataList[1].m_Value = 7;
+    step.m_DataList[0].m_IsFind = true;
+    EXPECT_EQ(step.ToString(), "Change:0-3-4-1,2-6-7-0:0");
+    step.m_DataList.push_back(CellData({10, 1}, 2, false, FindType::None));
+    step.m_StepType = StepType::Shuffle;
+    step.m_AddScore = 3;
+    EXPECT_EQ(step.ToString(), "Shuffle:0-3-4-1,2-6-7-0,10-1-2-0:3");
+}
+
 TEST(StepTest, ReadsItsTextBack)
 {
     for (const char* text : {"FindPair:0-0-1-1,1-0-1-1:16", "AddCell::0", "Change:0-3-4-0,2-6-8-0:0",
