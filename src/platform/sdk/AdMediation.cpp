@@ -205,6 +205,7 @@ void OpenWindow(AdFormat format, const std::string& adUnitId, const AdInfo& ad)
                     AdReward{RewardLabel, 1}, ad);
         };
     handlers.closed = [=](bool) {
+        Current().window.Reset(); // the next ad may show in this same frame
         UnitsOf(format)[adUnitId].status = FullscreenUnit::Status::Idle;
         Deliver(FullscreenListenerOf, format, &FullscreenAdListener::onAdHidden, adUnitId, ad);
     };
@@ -417,6 +418,7 @@ void AdMediation::InitializeSdk()
     }
     if (state.initialized || state.initializing)
         return;
+    RegisterReset();
     if (state.hook == 0)
         state.hook = FrameHooks::Add(FramePhase::Tasks, Step);
     state.initializing = true;

@@ -284,10 +284,10 @@ TEST_F(AdMediationTest, InterstitialIsAWindowOverTheGameUntilClosed)
     // The backdrop takes touches meant for the game; the close button sits on it.
     EXPECT_EQ(UiSystem::Raycast({270, 480}), window->adButton()->gameObject());
     window->closeButton()->Press();
+    EXPECT_EQ(AdMediation::ShowingWindow(), nullptr);
     EXPECT_TRUE(m_Journal.Take().empty());
     RunFrames(1);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{fmt::format("Hidden {}", Unit)});
-    EXPECT_EQ(AdMediation::ShowingWindow(), nullptr);
     EXPECT_EQ(UiSystem::Raycast({270, 480}), nullptr);
 
     AdMediation::LoadInterstitial(Unit); // the unit loads again after its ad
