@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,10 @@ public:
     explicit LineData(std::int32_t lineIndex);
     // Cell k takes numList[k] when there is one, else stays empty.
     LineData(std::int32_t lineIndex, std::span<const std::int32_t> numList);
+    LineData(std::int32_t lineIndex, std::initializer_list<std::int32_t> numList)
+        : LineData(lineIndex, std::span<const std::int32_t>(numList.begin(), numList.size()))
+    {
+    }
     // Reads a row text; a damaged text gives a row without numbers (use Read to tell).
     explicit LineData(std::string_view text);
 
@@ -31,6 +36,10 @@ public:
     void GetUseCellList(std::vector<CellData*>& useList, std::vector<CellData*>& findList);
     int GetRemainNum() const;
     std::vector<CellData*> SetLineCellValue(std::span<const std::int32_t> numList);
+    std::vector<CellData*> SetLineCellValue(std::initializer_list<std::int32_t> numList)
+    {
+        return SetLineCellValue(std::span<const std::int32_t>(numList.begin(), numList.size()));
+    }
     // A null list is a caller error and is only logged.
     void SetShuffleCellData(const std::vector<CellData>* list, std::vector<CellData*>& useCellDataList,
                             std::vector<CellData*>& findCellDataList);
@@ -40,6 +49,10 @@ public:
     int GetNotFindNum(bool containNoValue) const;
     std::vector<std::int32_t> GetLineValueList(std::vector<CellData>& list, bool isClear);
     void SetRemainCellValue(std::span<const std::int32_t> numList);
+    void SetRemainCellValue(std::initializer_list<std::int32_t> numList)
+    {
+        SetRemainCellValue(std::span<const std::int32_t>(numList.begin(), numList.size()));
+    }
 
     // Neighbour lookups of the survival rules: they ignore the cleared flag.
     CellData* GetForwardCell(int index);

@@ -270,9 +270,9 @@ TEST_F(SurvivalHistoryTest, HintPairsAreLinkedPairs)
         SurvivalHistory game;
         CellData* first = nullptr;
         CellData* second = nullptr;
-        for (const CellData* cell : game.GetRandomUseCellList()) {
+        for (CellData* cell : game.GetRandomUseCellList()) {
             CellData* partner = nullptr;
-            if (game.CheckCellDataPair(const_cast<CellData*>(cell), partner)) {
+            if (game.CheckCellDataPair(cell, partner)) {
                 EXPECT_TRUE(game.CheckIsNear(cell, partner));
             }
         }
