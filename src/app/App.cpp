@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "ads/AdsWrapper.h"
 #include "app/AppSettings.h"
 #include "app/Script.h"
 #include "app/ScriptInput.h"
@@ -14,6 +15,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/sdk/AnalyticsServices.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqlitePrefsStore.h"
@@ -139,6 +141,14 @@ void App::StartServices(const AppSettings& settings)
     services.firebaseRemoteConfig.documentUrl = settings.firebaseRemoteConfigUrl;
     services.gameAnalyticsRemoteConfig.documentUrl = settings.gameAnalyticsRemoteConfigUrl;
     AnalyticsServices::Start(std::move(services));
+
+    AdMediationSettings ads;
+    for (AdFormatSettings* format : {&ads.interstitial, &ads.rewarded, &ads.banner, &ads.mrec})
+        format->fillRate = settings.adFillRate;
+    // Fill draws come from the game's seedable source, so a seeded run is replayable.
+    ads.random = [] { return static_cast<double>(Random::Value()); };
+    AdMediation::Start(std::move(ads));
+    AdsWrapper::SetSettings(AdsSettings{settings.adsEnabled, settings.adTestDevices});
 }
 
 int App::LoadScript()

@@ -29,6 +29,19 @@ AppSettings AppSettings::Parse(const std::string& text)
     AppSettings settings;
     settings.firebaseRemoteConfigUrl = (*json)["firebaseRemoteConfigUrl"].AsString();
     settings.gameAnalyticsRemoteConfigUrl = (*json)["gameAnalyticsRemoteConfigUrl"].AsString();
+    settings.adsEnabled = (*json)["adsEnabled"].AsBool(settings.adsEnabled);
+    const double fill = (*json)["adFillRate"].AsDouble(settings.adFillRate);
+    if (fill >= 0.0 && fill <= 1.0)
+        settings.adFillRate = fill;
+    else
+        platform::Log::Warning("AppSettings adFillRate {} is outside 0..1; using {}", fill, settings.adFillRate);
+    const platform::JsonValue devices = (*json)["adTestDevices"];
+    if (devices.IsArray()) {
+        settings.adTestDevices.clear();
+        for (std::size_t i = 0; i < devices.Size(); ++i)
+            if (devices[i].IsString())
+                settings.adTestDevices.push_back(devices[i].AsString());
+    }
     return settings;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace pairwell {
 
@@ -11,6 +12,10 @@ namespace pairwell {
 struct AppSettings {
     std::string firebaseRemoteConfigUrl;      // file:// or http(s)://; empty: defaults only
     std::string gameAnalyticsRemoteConfigUrl; // likewise
+    bool adsEnabled = true;
+    double adFillRate = 1.0;                  // chance that an ad load fills, 0..1
+    // Test-device ids handed to the ad network, 8-4-4-4-12 hex form.
+    std::vector<std::string> adTestDevices = {"00000000-0000-0000-0000-000000000000"};
 
     static constexpr const char* FileName = "settings.json";
     static AppSettings Load(const std::filesystem::path& dataDir);

@@ -29,6 +29,20 @@ TEST(AppSettingsRead, ReadsTheDocumentUrls)
     EXPECT_EQ(settings.gameAnalyticsRemoteConfigUrl, "http://127.0.0.1/b");
 }
 
+TEST(AppSettingsRead, ReadsTheAdSettingsAndRefusesAFillRateOutsideZeroToOne)
+{
+    const AppSettings settings = AppSettings::Parse(
+        R"({"adsEnabled": false, "adFillRate": 0.25, "adTestDevices": ["11111111-2222-3333-4444-555555555555", 3]})");
+    EXPECT_FALSE(settings.adsEnabled);
+    EXPECT_DOUBLE_EQ(settings.adFillRate, 0.25);
+    EXPECT_EQ(settings.adTestDevices, std::vector<std::string>{"11111111-2222-3333-4444-555555555555"});
+
+    pairwell::testsupport::LogCapture log;
+    EXPECT_DOUBLE_EQ(AppSettings::Parse(R"({"adFillRate": 1.5})").adFillRate, 1.0);
+    EXPECT_TRUE(log.Contains("adFillRate", pairwell::platform::LogLevel::Warning));
+    EXPECT_EQ(AppSettings::Parse("{}").adTestDevices.size(), 1u);
+}
+
 TEST(AppSettingsRead, MalformedTextGivesTheDefaultsWithALogLine)
 {
     const char* cases[] = {"{", "[1, 2]", "\"text\""};
