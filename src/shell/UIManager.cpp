@@ -129,20 +129,20 @@ void UIManager::CloseUI(const std::string& PanelPath)
 
 void UIManager::CloseUI(UIBase* ui)
 {
-    if (ui == nullptr)
+    // A window already closing keeps its one close, and the name it left may belong to a newer window.
+    if (ui == nullptr || ui->IsClosing())
         return;
-    const auto it = m_UIDict.find(ui->PanelPath);
-    if (it == m_UIDict.end() || it->second.Get() != ui)
-        return;
-    m_UIDict.erase(it);
-    if (const auto entry = std::find(m_UIList.begin(), m_UIList.end(), ui->PanelPath); entry != m_UIList.end())
-        m_UIList.erase(entry);
+    // The name and its entry in the order belong to this window only when it is the registered one.
+    if (const auto it = m_UIDict.find(ui->PanelPath); it != m_UIDict.end() && it->second.Get() == ui) {
+        m_UIDict.erase(it);
+        if (const auto entry = std::find(m_UIList.begin(), m_UIList.end(), ui->PanelPath); entry != m_UIList.end())
+            m_UIList.erase(entry);
+    }
     ForgetDestroyedWindows();
     if (m_UIList.empty()) {
-        m_ClosingLast.emplace_back(ui);
-        ui->OnCloseOverEvent.AddListener([ui] {
+        ui->OnCloseOverEvent.AddListener([] {
             if (CheckInstance())
-                Instance().OnLastWindowClosed(ui);
+                Instance().OnLastWindowClosed();
         });
     }
     ui->Close();
@@ -155,12 +155,11 @@ void UIManager::ForgetDestroyedWindows()
     std::erase_if(m_UIDict, [](const auto& entry) { return !entry.second; });
 }
 
-void UIManager::OnLastWindowClosed(const UIBase* ui)
+void UIManager::OnLastWindowClosed()
 {
     ForgetDestroyedWindows();
-    std::erase_if(m_ClosingLast, [ui](const platform::WeakRef<UIBase>& w) { return !w || w.Get() == ui; });
-    // Windows closed one after another while both animate: the game hears it once, at the end.
-    if (m_UIList.empty() && m_ClosingLast.empty())
+    // A window shown while this one was closing keeps the game waiting.
+    if (m_UIList.empty())
         EventManager::Instance().TriggerEvent(EventNames::UI_EVENT_CLOSE_ALL_DIALOG);
 }
 

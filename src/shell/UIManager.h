@@ -35,7 +35,7 @@ public:
     UIBase* ShowUI(const std::string& PanelPath, const UIBase::ParamList& Parm = {});
     UIBase* GetUI(const std::string& PanelPath) const;
     void CloseUI(const std::string& PanelPath);
-    // Only the registered window of its name; a window already closing is left alone.
+    // A window already closing is left alone.
     void CloseUI(UIBase* ui);
     // The topmost open window, or null.
     UIBase* GetLastOpenUI() const;
@@ -60,14 +60,12 @@ private:
     UIBase* CreateWindow(const std::string& name, const std::string& resource);
     void BringToFront(const std::string& name);
     void ForgetDestroyedWindows();
-    void OnLastWindowClosed(const UIBase* ui);
+    void OnLastWindowClosed();
 
     platform::WeakRef<platform::Canvas> m_Canvas;
     platform::WeakRef<MessagePanel> m_MessagePanel;
     std::map<std::string, platform::WeakRef<UIBase>, std::less<>> m_UIDict;
     std::vector<std::string> m_UIList;
-    // Last windows whose close is still animating; the all-closed event waits for each.
-    std::vector<platform::WeakRef<UIBase>> m_ClosingLast;
 };
 
 } // namespace pairwell

@@ -148,7 +148,7 @@ TEST_F(UIManagerTest, AWindowShownWhileTheLastOneClosesKeepsTheGameWaiting)
     EXPECT_EQ(m_AllClosed, 1);
 }
 
-TEST_F(UIManagerTest, LastWindowsClosingOverEachOtherTellTheGameOnceWhenTheLastHasGone)
+TEST_F(UIManagerTest, EachLastWindowClosingOverAnotherTellsTheGameWhenItHasGone)
 {
     ProbeWindow* pause = Show("PauseDialog");
     RunFrames(61);
@@ -157,11 +157,31 @@ TEST_F(UIManagerTest, LastWindowsClosingOverEachOtherTellTheGameOnceWhenTheLastH
     ProbeWindow* setting = Show("SettingDialog");
     RunFrames(20);
     Manager().CloseUI(setting); // ends 18 frames later, while the slide has 30 to go
-    RunFrames(18);
+    RunFrames(17);
     EXPECT_EQ(m_AllClosed, 0);
-    RunFrames(12);
+    RunFrames(1);
+    EXPECT_EQ(m_AllClosed, 1) << "no window is open once the second has gone";
+    RunFrames(11);
     EXPECT_EQ(m_AllClosed, 1);
+    RunFrames(1);
+    EXPECT_EQ(m_AllClosed, 2) << "the first still tells its own end";
     RunFrames(30);
+    EXPECT_EQ(m_AllClosed, 2);
+}
+
+TEST_F(UIManagerTest, AWindowTheManagerDidNotOpenIsClosedAllTheSame)
+{
+    GameObject* object = Resources::Instantiate(UIManager::FindResource("SettingDialog"), Manager().canvas()->gameObject());
+    auto* window = object->GetComponent<ProbeWindow>();
+    window->Show("SettingDialog", {});
+    RunFrames(20);
+    const WeakRef<ProbeWindow> alive(window);
+
+    Manager().CloseUI(window);
+    EXPECT_EQ(window->closes, 1);
+    EXPECT_EQ(PlayCount("dialog_close"), 1);
+    RunFrames(18);
+    EXPECT_FALSE(alive);
     EXPECT_EQ(m_AllClosed, 1);
 }
 
