@@ -12,6 +12,7 @@
 #include "shell/EventNames.h"
 #include "support/LogCapture.h"
 #include "support/PlatformFixture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,11 +35,6 @@ protected:
     {
         PlatformFixture::SetUp();
         platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPrefsStore>());
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("pairwell_remote_settings_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Dir);
-        std::filesystem::create_directories(m_Dir);
         StartServices(RemoteFetchMode::Fetch);
         EventManager::Instance().RegisterEvent(EventNames::REMOTESETTING_CALLBACK, Listener());
     }
@@ -55,7 +51,6 @@ protected:
         PlatformFixture::TearDown();
         platform::AnalyticsServices::Stop();
         platform::PlayerPrefs::Uninstall();
-        std::filesystem::remove_all(m_Dir);
     }
 
     EventDelegateCallback Listener()
@@ -106,7 +101,8 @@ protected:
 
     static FirebaseRemoteConfig& Remote() { return FirebaseRemoteConfig::Instance(); }
 
-    std::filesystem::path m_Dir;
+    test::TempFolder m_Folder{"pairwell_remote_settings"};
+    std::filesystem::path m_Dir = m_Folder.Path();
     platform::HttpClient m_Http;
     std::vector<std::string> m_Journal;
     int m_Callbacks = 0;

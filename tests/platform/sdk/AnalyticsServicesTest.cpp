@@ -3,6 +3,8 @@
 #include "platform/core/FrameHooks.h"
 #include "platform/net/HttpClient.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -19,15 +21,11 @@ class AnalyticsServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("pairwell_sdk_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Dir);
         Start({});
     }
     void TearDown() override
     {
         AnalyticsServices::Stop();
-        std::filesystem::remove_all(m_Dir);
     }
 
     void Start(AnalyticsServiceSettings settings)
@@ -47,7 +45,9 @@ protected:
 
     static void Frame() { FrameHooks::Run(FramePhase::Tasks); }
 
-    std::filesystem::path m_Dir;
+    // Not made until a test or a service writes there.
+    pairwell::test::TempFolder m_Folder{"pairwell_sdk"};
+    std::filesystem::path m_Dir = m_Folder / "data";
     HttpClient m_Http;
 };
 

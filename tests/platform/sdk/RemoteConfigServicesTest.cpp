@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,10 +23,6 @@ class RemoteConfigServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("pairwell_remote_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Dir);
-        std::filesystem::create_directories(m_Dir);
         Clock::SetNow(DateTime(2026, 12, 23, 8, 0, 0, 0, DateTimeKind::Utc));
         m_PreviousSink = Log::SetSink([this](LogLevel, std::string_view line) { m_Lines.emplace_back(line); });
     }
@@ -32,7 +30,6 @@ protected:
     {
         Log::SetSink(std::move(m_PreviousSink));
         Clock::UseSystem();
-        std::filesystem::remove_all(m_Dir);
     }
 
     RemoteConfigSettings Settings(const std::string& document, RemoteFetchMode mode = RemoteFetchMode::Fetch)
@@ -72,7 +69,8 @@ protected:
         return false;
     }
 
-    std::filesystem::path m_Dir;
+    pairwell::test::TempFolder m_Folder{"pairwell_remote"};
+    std::filesystem::path m_Dir = m_Folder.Path();
     HttpClient m_Http;
     std::vector<std::string> m_Lines;
     Log::Sink m_PreviousSink;
