@@ -43,7 +43,10 @@ void Timer::Stop()
 
 bool Timer::RunIsDue() const
 {
-    return Time::Reached(m_UsedTime, m_MaxTime) && m_LastRunEndFrame != Time::frameCount();
+    // Only an endless timer waits for the next frame end after a run ended in this frame: with
+    // a duration of 0 it would otherwise restart forever inside Play. Counted runs are bounded.
+    const bool endedThisFrame = m_Loop == -1 && m_LastRunEndFrame == Time::frameCount();
+    return Time::Reached(m_UsedTime, m_MaxTime) && !endedThisFrame;
 }
 
 platform::Routine Timer::Count()

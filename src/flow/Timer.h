@@ -11,8 +11,8 @@ namespace pairwell {
 // A count-up clock on the frame clock: calls OnComplete when MaxTime seconds of scaled game
 // time have passed, optionally again and again (Loop: -1 forever, n >= 1 runs in all, anything
 // else one run). Counting happens at the end of each frame, so a run of d seconds ends at the
-// first frame end at or after d. A run never ends twice in one frame: a duration that is 0
-// while repeating gives one run per frame, not an endless loop inside one frame.
+// first frame end at or after d. A duration of 0 ends a run inside Play; an endless timer
+// (Loop -1) of duration 0 gives one run per frame, not an endless loop inside one frame.
 class Timer : public platform::ComponentBase<Timer> {
 public:
     std::function<void()> OnComplete;

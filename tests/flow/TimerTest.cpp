@@ -156,6 +156,31 @@ TEST_F(TimerTest, ZeroDurationEndsInsidePlayOnce)
     EXPECT_FALSE(timer->IsPlay());
 }
 
+class TimerZeroDurationLoopTest : public TimerTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(TimerZeroDurationLoopTest, CountedRunsOfDurationZeroAllEndInsidePlay)
+{
+    timer->SetTimer(0, Count(), GetParam().loop, false);
+    timer->Play();
+    EXPECT_EQ(calls, GetParam().expectedCalls);
+    EXPECT_FALSE(timer->IsPlay());
+    RunFrames(5);
+    EXPECT_EQ(calls, GetParam().expectedCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, TimerZeroDurationLoopTest,
+                         ::testing::Values(LoopCase{0, 1}, LoopCase{1, 1}, LoopCase{2, 2}, LoopCase{3, 3},
+                                           LoopCase{-7, 1}));
+
+TEST_F(TimerTest, ZeroDurationTimerPlayedAgainInTheSameFrameEndsAgainInsidePlay)
+{
+    timer->SetTimer(0, Count(), 0, false);
+    timer->Play();
+    timer->Play();
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(callFrames, ::testing::ElementsAre(0, 0));
+}
+
 TEST_F(TimerTest, RepeatingTimerWhoseDurationDropsToZeroEndsAtMostOnePerFrame)
 {
     timer->SetTimer(1, Count(), -1, false);
