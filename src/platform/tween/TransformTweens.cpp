@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/JumpTrack.h"
 #include "platform/tween/ValueTrack.h"
 
 #include <cmath>
@@ -117,34 +118,14 @@ TweenerPtr Rotate(const char* what, Transform* t, Access (*access)(Transform*), 
 
 // The straight path plus one parabola per hop: 4u(1 - u) is 0 at both ends of a hop and 1 at
 // its middle.
-class JumpTrack final : public ValueTrack<Vector3> {
-public:
-    JumpTrack(Access access, Vector3 end, float power, int jumps)
-        : ValueTrack<Vector3>(std::move(access.get), std::move(access.set), end), m_Power(power), m_Jumps(jumps)
-    {
-    }
-
-protected:
-    Vector3 Value(const Vector3& from, const Vector3& to, float eased) const override
-    {
-        Vector3 value = Vector3::Lerp(from, to, eased);
-        const float hops = eased * static_cast<float>(m_Jumps);
-        const float u = hops - std::floor(hops);
-        value.y += m_Power * 4.0f * u * (1.0f - u);
-        return value;
-    }
-
-private:
-    float m_Power;
-    int m_Jumps;
-};
-
 TweenerPtr Jump(const char* what, Transform* t, Access (*access)(Transform*), Vector3 end, float power, int jumps,
                 float duration)
 {
     if (!t)
         return Ended(what);
-    return OnTransform(t, std::make_unique<JumpTrack>(access(t), end, power, jumps < 1 ? 1 : jumps), duration);
+    Access a = access(t);
+    return OnTransform(t, std::make_unique<JumpTrack<Vector3>>(std::move(a.get), std::move(a.set), end, power, jumps),
+                       duration);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/UiTweens.h"
 
 #include "platform/core/Log.h"
+#include "platform/tween/JumpTrack.h"
 #include "platform/tween/ValueTrack.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -35,30 +36,6 @@ Ptr On(const char* what, W* widget, std::function<T()> get, std::function<void(T
     return Tweener::Make(std::make_unique<ValueTrack<T>>(std::move(get), std::move(set), to), duration)
         ->SetTarget(widget, widget->Watch());
 }
-
-class JumpTrack final : public ValueTrack<Vector2> {
-public:
-    JumpTrack(RectTransform* rect, Vector2 end, float power, int jumps)
-        : ValueTrack<Vector2>([rect] { return rect->anchoredPosition(); },
-                              [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, end),
-          m_Power(power), m_Jumps(jumps < 1 ? 1 : jumps)
-    {
-    }
-
-protected:
-    Vector2 Value(const Vector2& from, const Vector2& to, float eased) const override
-    {
-        Vector2 value = Vector2::Lerp(from, to, eased);
-        const float hops = eased * static_cast<float>(m_Jumps);
-        const float u = hops - std::floor(hops);
-        value.y += m_Power * 4.0f * u * (1.0f - u);
-        return value;
-    }
-
-private:
-    float m_Power;
-    int m_Jumps;
-};
 
 } // namespace
 
@@ -100,7 +77,9 @@ Ptr UiTweens::DOJumpAnchorPos(RectTransform* r, Vector2 to, float jumpPower, int
 {
     if (!r)
         return Ended("DOJumpAnchorPos");
-    return Tweener::Make(std::make_unique<JumpTrack>(r, to, jumpPower, numJumps), duration)->SetTarget(r, r->Watch());
+    return Tweener::Make(std::make_unique<JumpTrack<Vector2>>(
+                             [r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, to,
+                             jumpPower, numJumps), duration)->SetTarget(r, r->Watch());
 }
 
 Ptr UiTweens::DOSizeDelta(RectTransform* r, Vector2 to, float duration)
