@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/LoadingScreen.h"
+#include "app/StartupManagers.h"
 #include "platform/core/SceneManager.h"
 
 #include <fmt/core.h>
@@ -14,6 +15,7 @@ void RegisterScenes()
 {
     pairwell::platform::SceneManager::Register("Loading", [](pairwell::platform::Scene&) {
         pairwell::LoadingScreen::Build();
+        pairwell::StartupManagers::Create();
     });
 }
 
