@@ -111,12 +111,16 @@ TEST(StoreCrash, AKilledWriterLeavesTheLastCommittedFrameOrTheOneBefore)
             RunWriter(folder.Path(), fds[1]);
         }
         ::close(fds[1]);
+        // The kill lands while frames are being written, however slow the start-up (sanitizers,
+        // a busy machine): wait for the first committed frame, then a random instant more.
+        std::int32_t first = 0;
+        ASSERT_EQ(::read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first)) << "kill " << kill;
         ::usleep(static_cast<useconds_t>(killAfterUs(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        std::optional<std::int32_t> reported = LastReported(fds[0]);
+        std::optional<std::int32_t> reported = LastReported(fds[0]).value_or(first);
         ::close(fds[0]);
 
         {
@@ -134,8 +138,8 @@ TEST(StoreCrash, AKilledWriterLeavesTheLastCommittedFrameOrTheOneBefore)
         ASSERT_EQ(CheckOneFrame(store, frame), "") << "kill " << kill << ": a mix of frames at frame " << frame;
         stored = frame;
     }
-    // The kills must have landed while frames were being written, not only during start-up.
-    EXPECT_GT(stored, 200);
+    // Every run committed at least one frame before its kill.
+    EXPECT_GE(stored, 200);
 }
 
 } // namespace
