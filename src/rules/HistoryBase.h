@@ -18,6 +18,9 @@ namespace pairwell {
 class HistoryBase {
 public:
     HistoryBase() = default;
+    // Reads a saved text with the base's per-row hook; the modes read through ReadText from
+    // their own constructors, so that their hook runs.
+    explicit HistoryBase(std::string_view text) { ReadText(text, 0); }
     virtual ~HistoryBase() = default;
     HistoryBase(const HistoryBase&) = delete;
     HistoryBase& operator=(const HistoryBase&) = delete;

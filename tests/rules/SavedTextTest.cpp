@@ -106,5 +106,40 @@ TEST(SavedTextTest, StepCopiesReadBackWithoutMarkers)
         EXPECT_EQ(copy.m_FindType, FindType::None);
 }
 
+// The record alone, without the rules of a mode.
+class RecordOnly : public HistoryBase {
+public:
+    using HistoryBase::HistoryBase;
+    int FindCellPair(CellData*, CellData*) override { return 0; }
+    bool AddCell() override { return false; }
+    void ShuffleLayout() override {}
+    void UndoFindPair(const Step&) override {}
+    void UndoAddCell(const Step&) override {}
+    void UndoShuffle(const Step&) override {}
+    std::vector<CellData*> GetRandomUseCellList() override { return {}; }
+    bool CheckCellDataPair(CellData*, CellData*&) override { return false; }
+    int CheckCellDataPairNum(CellData*) override { return 0; }
+    bool CheckIsNear(const CellData*, const CellData*) override { return false; }
+    bool CheckGameComplete() override { return false; }
+};
+
+TEST(SavedTextTest, RecordReadsItsFieldsThroughTheBaseConstructor)
+{
+    const std::string text = Text("16|12|", kRows, "|FindPair:0-0-1-1,1-0-1-1:16|2|3");
+    RecordOnly record{std::string_view(text)};
+    ASSERT_TRUE(record.IsReadable());
+    EXPECT_EQ(record.m_Score, 16);
+    EXPECT_EQ(record.m_UseTime, 12);
+    EXPECT_EQ(record.m_LineList.size(), 3u);
+    EXPECT_EQ(record.m_ShowIndexList, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(record.m_StepList.size(), 1u);
+    EXPECT_EQ(record.m_HintCount, 2);
+    EXPECT_EQ(record.m_PropCount, 3);
+    EXPECT_EQ(record.ToString(), text);
+    rulestest::LogCapture log;
+    RecordOnly damaged{std::string_view("16|12")};
+    EXPECT_FALSE(damaged.IsReadable());
+}
+
 } // namespace
 } // namespace pairwell
