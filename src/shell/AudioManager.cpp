@@ -56,7 +56,8 @@ void AudioManager::OnInit()
     AudioDic.clear();
     m_EffectAudioSourceList.clear();
     platform::AudioBackend& backend = platform::Audio::Backend();
-    backend.Music().SetLoop(true);
+    m_BackgroundAudioSource = &backend.Music();
+    m_BackgroundAudioSource->SetLoop(true);
     for (int i = 0; i < EffectSourceCount; ++i)
         m_EffectAudioSourceList.push_back(backend.CreateEffectSource());
     // Switching music on or off in the profile starts or pauses it here; the handler never
@@ -89,7 +90,8 @@ void AudioManager::RemoveAdEvents()
 
 AudioSource& AudioManager::BackgroundAudioSource() const
 {
-    return platform::Audio::Backend().Music();
+    // A manager placed by hand may not have been initialised yet.
+    return m_BackgroundAudioSource != nullptr ? *m_BackgroundAudioSource : platform::Audio::Backend().Music();
 }
 
 std::shared_ptr<const AudioClip> AudioManager::GetAudioClip(const std::string& name)
@@ -148,9 +150,9 @@ platform::Routine AudioManager::FadeInMusic(std::shared_ptr<const AudioClip> cli
     music.SetLoop(true);
     music.Play();
     // Audio keeps real time: a frozen game clock does not hold the fade.
-    m_MusicFade = platform::Tweener::To<float>([] { return platform::Audio::Backend().Music().Volume(); },
-                                               [](float v) { platform::Audio::Backend().Music().SetVolume(v); },
-                                               1.0f, MusicFadeInTime)
+    m_MusicFade = platform::Tweener::To<float>([this] { return BackgroundAudioSource().Volume(); },
+                                               [this](float v) { BackgroundAudioSource().SetVolume(v); }, 1.0f,
+                                               MusicFadeInTime)
                       ->SetLink(this)
                       ->SetUpdate(true);
     // Started under an ad or in the background: it waits, paused, to be resumed.

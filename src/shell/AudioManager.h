@@ -51,6 +51,8 @@ public:
     platform::AudioSource& BackgroundAudioSource() const;
 
     std::map<std::string, std::shared_ptr<const platform::AudioClip>> AudioDic;
+    // The backend owns it; null until the manager is initialised.
+    platform::AudioSource* m_BackgroundAudioSource = nullptr;
     std::vector<std::unique_ptr<platform::AudioSource>> m_EffectAudioSourceList;
     // The effect player used last; the next effect takes the one after it.
     int m_CurrentIndex = 0;

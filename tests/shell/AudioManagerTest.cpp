@@ -69,6 +69,17 @@ protected:
     }
 };
 
+TEST_F(AudioManagerTest, InitialisationMakesOneLoopingMusicPlayerAndFourEffectPlayers)
+{
+    ASSERT_EQ(Manager().m_BackgroundAudioSource, &Music());
+    EXPECT_TRUE(Manager().m_BackgroundAudioSource->Loop());
+    EXPECT_EQ(&Manager().BackgroundAudioSource(), &Music());
+    EXPECT_EQ(Manager().m_EffectAudioSourceList.size(), 4u);
+    EXPECT_EQ(Manager().m_CurrentIndex, 0);
+    EXPECT_TRUE(Manager().m_CurSelectBackgroundName.empty());
+    EXPECT_TRUE(Manager().AudioDic.empty());
+}
+
 TEST_F(AudioManagerTest, MusicStartsAtTheEndOfTheFrameAndFadesInOverFiveSeconds)
 {
     Manager().PlayBackgroundMusic("bg_music_1");
