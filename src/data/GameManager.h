@@ -58,6 +58,10 @@ public:
     // Asks the review service for its prompt, once it has never been shown successfully.
     void RequestReview(const std::string& placement);
 
+    // The review service of the running prompt, and the information its request brought.
+    std::shared_ptr<platform::ReviewManager> reviewManager;
+    std::optional<platform::ReviewInfo> playReviewInfo;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -72,8 +76,6 @@ private:
     platform::Routine MeasureFrameRate();
     platform::Routine ShowReviewFlow(std::string placement);
 
-    std::shared_ptr<platform::ReviewManager> reviewManager;
-    std::optional<platform::ReviewInfo> playReviewInfo;
     platform::TaskHandle m_ReviewTask;
 };
 

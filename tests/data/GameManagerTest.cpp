@@ -491,7 +491,10 @@ TEST_F(GameManagerReviewTest, StartsOnlyAfterTwoAddsAndWhenTheRemoteSettingAllow
 
 TEST_F(GameManagerReviewTest, ASuccessfulPromptIsReportedWithItsPlacementAndNeverRequestedAgain)
 {
+    EXPECT_EQ(m_Manager->reviewManager, nullptr);
     Prompt("Complete_NewGame");
+    EXPECT_NE(m_Manager->reviewManager, nullptr);
+    EXPECT_FALSE(m_Manager->playReviewInfo.has_value()) << "the launched flow's information is forgotten";
     EXPECT_EQ(ReviewManager::ShownCount(), 1);
     EXPECT_TRUE(Reviewed());
     EXPECT_EQ(TakeReports(), std::vector<std::string>{"fb SendEvent ShowReviewDialog param=Complete_NewGame"});
