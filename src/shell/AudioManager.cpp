@@ -149,12 +149,10 @@ platform::Routine AudioManager::FadeInMusic(std::shared_ptr<const AudioClip> cli
     music.SetClip(std::move(clip));
     music.SetLoop(true);
     music.Play();
-    // Audio keeps real time: a frozen game clock does not hold the fade.
     m_MusicFade = platform::Tweener::To<float>([this] { return BackgroundAudioSource().Volume(); },
                                                [this](float v) { BackgroundAudioSource().SetVolume(v); }, 1.0f,
                                                MusicFadeInTime)
-                      ->SetLink(this)
-                      ->SetUpdate(true);
+                      ->SetLink(this);
     // Started under an ad or in the background: it waits, paused, to be resumed.
     if (IsSilenced())
         music.Pause();

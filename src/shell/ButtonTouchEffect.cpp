@@ -64,8 +64,7 @@ platform::Routine ButtonTouchEffect::Click(std::function<void()> callback)
         button->SetEnabled(false);
     if (callback)
         callback();
-    // Real time, so a frozen game clock never leaves the button dead.
-    co_await platform::Wait::Realtime(ClickPause);
+    co_await platform::Wait::Seconds(ClickPause);
     --m_PausingClicks;
     if (platform::Button* button = Btn(); button && m_IsCanTouch && m_PausingClicks == 0)
         button->SetEnabled(true);

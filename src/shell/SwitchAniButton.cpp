@@ -69,7 +69,7 @@ platform::Routine SwitchAniButton::Slide()
     double t = 0.0;
     for (;;) {
         co_await platform::Wait::Frame();
-        t += platform::Time::unscaledDeltaTime();
+        t += platform::Time::deltaTime();
         if (platform::Time::Reached(t, m_MoveTime))
             break;
         // A straight line from -target (the old place) at t = 0 to target at m_MoveTime.

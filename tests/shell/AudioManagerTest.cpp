@@ -4,6 +4,7 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "shell/EventManager.h"
 #include "shell/EventNames.h"
 #include "support/LogCapture.h"
@@ -96,6 +97,17 @@ TEST_F(AudioManagerTest, MusicStartsAtTheEndOfTheFrameAndFadesInOverFiveSeconds)
     EXPECT_LT(Music().Volume(), 1.0f);
 
     RunFrames(155);
+    EXPECT_FLOAT_EQ(Music().Volume(), 1.0f);
+}
+
+TEST_F(AudioManagerTest, TheFadeRunsOnTheGameClock)
+{
+    platform::Time::SetTimeScale(0.5f);
+    Manager().PlayBackgroundMusic("bg_music_1");
+    RunFrames(1 + 300);
+    EXPECT_GT(Music().Volume(), 0.1f);
+    EXPECT_LT(Music().Volume(), 0.9f);
+    RunFrames(305);
     EXPECT_FLOAT_EQ(Music().Volume(), 1.0f);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -144,6 +145,18 @@ TEST_F(ButtonTouchEffectTest, TheButtonComesBackExactlyAfterThePause)
     RunFrames(17);
     EXPECT_FALSE(m_Button->enabled());
     RunFrames(1);
+    EXPECT_TRUE(m_Button->enabled());
+}
+
+TEST_F(ButtonTouchEffectTest, ThePauseRunsOnTheGameClock)
+{
+    m_Effect->AddListener([] {});
+    Time::SetTimeScale(0.5f);
+    Tap();
+    // At half speed 0.3 s of game time take 36 frames.
+    RunFrames(34);
+    EXPECT_FALSE(m_Button->enabled());
+    RunFrames(2);
     EXPECT_TRUE(m_Button->enabled());
 }
 
@@ -371,6 +384,18 @@ TEST_F(SwitchAniButtonTest, TheHandleSlidesInAStraightLineFrameByFrame)
     EXPECT_FALSE(m_Switch->m_IsPlaying);
     EXPECT_FALSE(OnMarkShown());
     EXPECT_TRUE(OffMarkShown());
+}
+
+TEST_F(SwitchAniButtonTest, TheSlideRunsOnTheGameClock)
+{
+    Time::SetTimeScale(0.5f);
+    m_Switch->SwitchState();
+    RunFrames(12);
+    EXPECT_NEAR(HandleX(), 0.0f, 1e-3f);
+    EXPECT_TRUE(m_Switch->m_IsPlaying);
+    RunFrames(12);
+    EXPECT_EQ(HandleX(), -50.0f);
+    EXPECT_FALSE(m_Switch->m_IsPlaying);
 }
 
 TEST_F(SwitchAniButtonTest, ATapDuringTheSlideIsIgnored)
