@@ -216,9 +216,10 @@ void SurvivalHistory::DropLayoutFreedom(CellPos pos)
 
 std::vector<CellData*> SurvivalHistory::GetRandomUseCellList()
 {
+    // Inserted in reading order, which in the well runs from the top row down.
     std::vector<CellData*> cells;
-    for (auto& line : m_LineList) {
-        for (auto& cell : line.m_CellDataArray) {
+    for (auto line = m_LineList.rbegin(); line != m_LineList.rend(); ++line) {
+        for (auto& cell : line->m_CellDataArray) {
             if (cell.HasValue())
                 cells.push_back(&cell);
         }

@@ -205,6 +205,32 @@ TEST_P(RandomDrawTest, ReviveDrawsTheCountThenEachPositionFromTheRemainingList)
     EXPECT_EQ(removed, expected);
 }
 
+TEST_P(RandomDrawTest, SurvivalRandomOrderInsertsTheCellsInReadingOrderFromTheTopRowDown)
+{
+    SurvivalHistory well;
+    FillWell(well, {"123456789", "9.7.5.3.1", "12......."});
+    // Reading order in the well: the highest row first, left to right, down to row 0.
+    std::vector<CellPos> reading;
+    for (int x = 10; x >= 0; --x) {
+        for (int y = 0; y < 9; ++y) {
+            if (well.CellAt({x, y})->HasValue())
+                reading.push_back({x, y});
+        }
+    }
+    Random::Seed(GetParam());
+    const auto order = well.GetRandomUseCellList();
+    Random::Seed(GetParam());
+    std::vector<CellPos> expected;
+    for (const CellPos pos : reading) {
+        const int place = Random::Range(0, static_cast<int>(expected.size()) + 1);
+        expected.insert(expected.begin() + place, pos);
+    }
+    std::vector<CellPos> got;
+    for (const CellData* cell : order)
+        got.push_back(cell->m_Pos);
+    EXPECT_EQ(got, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomDrawTest, ::testing::ValuesIn(kSeeds));
 
 } // namespace
