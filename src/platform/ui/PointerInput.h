@@ -27,8 +27,11 @@ public:
 
     // Layout units of the 1080 x 1920 reference screen (origin top left, y down, as scripts
     // write them) to window pixels: the reference screen is centred and scaled to the window
-    // the way the root layers scale (match 0 follows the width).
-    static Vector2 ReferenceToWindow(Vector2 reference, float match = 0.0f);
+    // as the root layer drawn on top is scaled, so a script taps what the player sees whatever
+    // the window's shape. With no layer it follows the width.
+    static Vector2 ReferenceToWindow(Vector2 reference);
+    // The same scaled with a given match (0 follows the width, 1 the height).
+    static Vector2 ReferenceToWindow(Vector2 reference, float match);
 
     static std::vector<Event> Take();
     static void Clear();

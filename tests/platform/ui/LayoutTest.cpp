@@ -1,5 +1,6 @@
 #include "UiTestScene.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -134,6 +135,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScalerMatch,
                                            ScalerCase{{1080, 1080}, 1.0f, 0.5625f},
                                            ScalerCase{{1080, 1080}, 0.5f, 0.75f}, ScalerCase{{720, 1920}, 0.0f, 2.0f / 3.0f},
                                            ScalerCase{{720, 1920}, 1.0f, 1.0f}));
+
+struct ScriptPointCase {
+    const char* name;
+    Vector2 screen;
+    float topMatch;
+};
+
+class ScriptPoint : public UiTest, public ::testing::WithParamInterface<ScriptPointCase> {};
+
+// A script names the reference point where the player sees something; on any window shape the
+// tap lands there, scaled as the layer on top is (not the one below it).
+TEST_P(ScriptPoint, TapsTheElementDrawnAtThatReferencePoint)
+{
+    const ScriptPointCase& c = GetParam();
+    UiSystem::SetScreenSize(c.screen);
+    MakeCanvas("Below", "Default", 0);
+    GameObject* top = MakeCanvas("Top", "Default", 1);
+    top->GetComponent<CanvasScaler>()->matchWidthOrHeight = c.topMatch;
+    auto* button = MakeImage("Target", top, {300, -500}, {60, 60})->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    RunFrames(1);
+
+    // Layout (300, -500) from the centre is (840, 1460) from the reference's top left.
+    const Vector2 pixel = PointerInput::ReferenceToWindow({840, 1460});
+    PointerInput::Down(pixel);
+    RunFrames(1);
+    PointerInput::Up(pixel);
+    RunFrames(1);
+    EXPECT_EQ(clicks, 1) << "tapped at " << pixel.x << ", " << pixel.y;
+    UiSystem::SetScreenSize(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScriptPoint,
+                         ::testing::Values(ScriptPointCase{"Phone", {540, 960}, 0.0f},
+                                           ScriptPointCase{"SquareFollowingHeight", {1080, 1080}, 1.0f},
+                                           ScriptPointCase{"WideBlend", {1280, 960}, 0.5f},
+                                           ScriptPointCase{"TallFollowingWidth", {720, 1920}, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTestF, ConvertsBetweenLayoutScreenAndElementSpace)
 {
