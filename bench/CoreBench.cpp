@@ -2,6 +2,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/tasks/Routine.h"
+#include "platform/tween/Tweener.h"
+
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +38,24 @@ void BM_StepThousandWaitingTasks(benchmark::State& state)
     Engine::Reset();
 }
 BENCHMARK(BM_StepThousandWaitingTasks);
+
+// A whole frame with both loads at once, as a busy screen has them.
+void BM_FrameWithThousandTweensAndThousandWaitingTasks(benchmark::State& state)
+{
+    Engine::Reset();
+    Host* host = GameObject::Create("Host")->AddComponent<Host>();
+    for (int i = 0; i < 1000; ++i)
+        host->StartTask(LongWait());
+    std::vector<float> values(1000, 0.0f);
+    for (auto& v : values)
+        Tweener::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f)->SetLoops(-1, LoopType::Yoyo);
+    for (auto _ : state) {
+        Engine::RunFrame();
+        benchmark::DoNotOptimize(values.data());
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_FrameWithThousandTweensAndThousandWaitingTasks);
 
 void BuildTree(GameObject* parent, int& remaining, int fanOut)
 {
