@@ -28,10 +28,16 @@ void Timer::AddTime(float time)
 
 void Timer::Play()
 {
+    Begin(false);
+}
+
+void Timer::Begin(bool repeat)
+{
     StopTask(m_Task);
     m_UsedTime = 0.0;
     m_IsPlay = true;
     m_IsPause = false;
+    m_IsRepeat = repeat;
     m_Task = StartTask(Count());
 }
 
@@ -43,9 +49,10 @@ void Timer::Stop()
 
 bool Timer::RunIsDue() const
 {
-    // Only an endless timer waits for the next frame end after a run ended in this frame: with
-    // a duration of 0 it would otherwise restart forever inside Play. Counted runs are bounded.
-    const bool endedThisFrame = m_Loop == -1 && m_LastRunEndFrame == Time::frameCount();
+    // A repeat never ends in the frame its previous run ended in: with a duration of 0 it would
+    // otherwise end run after run, nested ever deeper, inside one frame. Play from outside still
+    // ends a run of 0 at once.
+    const bool endedThisFrame = m_IsRepeat && m_LastRunEndFrame == Time::frameCount();
     return Time::Reached(m_UsedTime, m_MaxTime) && !endedThisFrame;
 }
 
@@ -68,12 +75,8 @@ void Timer::FinishRun()
     // The callback stopped or restarted the timer: that decision stands.
     if (!m_IsPlay || !(m_Task == run))
         return;
-    if (m_Loop == -1) {
-        Play();
-        return;
-    }
-    if (m_Loop != 0 && --m_Loop >= 1) {
-        Play();
+    if (m_Loop == -1 || (m_Loop != 0 && --m_Loop >= 1)) {
+        Begin(true);
         return;
     }
     m_IsPlay = false;

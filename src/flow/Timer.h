@@ -40,6 +40,7 @@ public:
     float RemainTime() const { return m_MaxTime - UsedTime(); }
 
 private:
+    void Begin(bool repeat);
     platform::Routine Count();
     bool RunIsDue() const;
     void FinishRun();
@@ -51,6 +52,7 @@ private:
     int m_Loop = 0;
     bool m_NeedDestory = false;
     long long m_LastRunEndFrame = -1;
+    bool m_IsRepeat = false; // the run was started by the loop, not by Play
     platform::TaskHandle m_Task;
 };
 

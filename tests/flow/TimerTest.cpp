@@ -158,14 +158,18 @@ TEST_F(TimerTest, ZeroDurationEndsInsidePlayOnce)
 
 class TimerZeroDurationLoopTest : public TimerTest, public ::testing::WithParamInterface<LoopCase> {};
 
-TEST_P(TimerZeroDurationLoopTest, CountedRunsOfDurationZeroAllEndInsidePlay)
+TEST_P(TimerZeroDurationLoopTest, CountedRunsOfDurationZeroEndInsidePlayThenOneAtEachFrameEnd)
 {
     timer->SetTimer(0, Count(), GetParam().loop, false);
     timer->Play();
-    EXPECT_EQ(calls, GetParam().expectedCalls);
-    EXPECT_FALSE(timer->IsPlay());
+    EXPECT_EQ(calls, 1) << "only the run Play started ends inside it";
     RunFrames(5);
     EXPECT_EQ(calls, GetParam().expectedCalls);
+    std::vector<long long> expectedFrames;
+    for (int run = 0; run < GetParam().expectedCalls; ++run)
+        expectedFrames.push_back(run);
+    EXPECT_EQ(callFrames, expectedFrames);
+    EXPECT_FALSE(timer->IsPlay());
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, TimerZeroDurationLoopTest,
@@ -189,6 +193,25 @@ TEST_F(TimerTest, RepeatingTimerWhoseDurationDropsToZeroEndsAtMostOnePerFrame)
     timer->AddTime(-1);
     RunFrames(5);
     EXPECT_THAT(callFrames, ::testing::ElementsAre(11, 12, 13, 14, 15));
+}
+
+TEST_F(TimerTest, CountedTimerShortenedToZeroEndsAtMostOnePerFrame)
+{
+    timer->SetTimer(1, Count(), 5, false);
+    timer->Play();
+    RunFrames(10);
+    timer->AddTime(-1);
+    RunFrames(6);
+    EXPECT_THAT(callFrames, ::testing::ElementsAre(11, 12, 13, 14, 15));
+}
+
+TEST_F(TimerTest, ManyCountedRunsOfZeroDoNotNestInsidePlay)
+{
+    timer->SetTimer(0, Count(), 20000, false);
+    timer->Play();
+    RunFrames(3);
+    EXPECT_EQ(calls, 4);
+    EXPECT_TRUE(timer->IsPlay());
 }
 
 TEST_F(TimerTest, RepeatingZeroDurationTimerDoesNotSpinInsidePlay)
