@@ -36,16 +36,16 @@ std::optional<float> SoundLength::Of(const std::filesystem::path& file)
 
 std::optional<float> SoundLength::OfWav(const std::filesystem::path& file)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes))
+    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &bytes))
         return std::nullopt;
     SDL_FreeWAV(buffer);
-    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0)
+    const int frameBytes = (SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
+    if (frameBytes <= 0 || wavFormat.freq <= 0)
         return std::nullopt;
-    return static_cast<float>(bytes / static_cast<Uint32>(frameBytes)) / static_cast<float>(spec.freq);
+    return static_cast<float>(bytes / static_cast<Uint32>(frameBytes)) / static_cast<float>(wavFormat.freq);
 }
 
 // The first page carries the Vorbis identification header with the sample rate; the granule
