@@ -1,10 +1,10 @@
 #include "analytics/AnalyticsManager.h"
 
-#include "analytics/RecordingPlatform.h"
 #include "platform/core/GameObject.h"
 #include "platform/sdk/AnalyticsServices.h"
 #include "support/LogCapture.h"
 #include "support/PlatformFixture.h"
+#include "support/RecordingPlatform.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

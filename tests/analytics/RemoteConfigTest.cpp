@@ -1,7 +1,6 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseRemoteConfig.h"
 #include "analytics/GARemoteConfig.h"
-#include "analytics/RecordingPlatform.h"
 
 #include "data/PlayerPrefsUtil.h"
 #include "platform/net/HttpClient.h"
@@ -12,6 +11,7 @@
 #include "shell/EventNames.h"
 #include "support/LogCapture.h"
 #include "support/PlatformFixture.h"
+#include "support/RecordingPlatform.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

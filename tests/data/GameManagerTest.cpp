@@ -4,7 +4,6 @@
 #include "ads/AdsWrapper.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseRemoteConfig.h"
-#include "analytics/RecordingPlatform.h"
 #include "data/GameDefine.h"
 #include "data/PlayerDataModule.h"
 #include "data/PlayerPrefsUtil.h"
@@ -33,6 +32,7 @@
 #include "shell/UIManager.h"
 #include "support/LogCapture.h"
 #include "support/PlatformFixture.h"
+#include "support/RecordingPlatform.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
