@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeName.h"
 #include "platform/core/WeakRef.h"
-#include "shell/ISingleton.h"
+#include "shell/SingletonBase.h"
 
 namespace pairwell {
 
@@ -18,7 +18,7 @@ namespace pairwell {
 // instance (say, one placed in a scene) destroys its own object. A subclass with its own Awake
 // calls this Awake first. Init() runs OnInit() once.
 template <typename T>
-class ComponentSingleton : public platform::ComponentBase<T>, public ISingleton {
+class ComponentSingleton : public platform::ComponentBase<T>, public SingletonBase {
 public:
     static T& Instance()
     {
@@ -36,16 +36,6 @@ public:
     {
         const T* instance = m_Instance.Get();
         return instance != nullptr && !instance->IsDestroying();
-    }
-
-    bool IsInited() const override { return m_IsInited; }
-
-    void Init() override
-    {
-        if (m_IsInited)
-            return;
-        OnInit();
-        m_IsInited = true;
     }
 
     // Forgets the instance (when it is this one) and destroys this component's object.
@@ -67,12 +57,7 @@ protected:
         }
     }
 
-    virtual void OnInit() {}
-
     static inline platform::WeakRef<T> m_Instance;
-
-private:
-    bool m_IsInited = false;
 };
 
 } // namespace pairwell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ISingleton.h"
+#include "shell/SingletonBase.h"
 
 #include <memory>
 #include <vector>
@@ -10,7 +10,7 @@ namespace pairwell {
 // A plain manager created on first use. Init runs OnInit once. Destroy forgets the instance;
 // the next Instance() builds a fresh one.
 template <typename T>
-class Singleton : public ISingleton {
+class Singleton : public SingletonBase {
 public:
     static T& Instance()
     {
@@ -24,16 +24,6 @@ public:
 
     static bool CheckInstance() { return m_Instance != nullptr; }
 
-    bool IsInited() const override { return m_IsInited; }
-
-    void Init() override
-    {
-        if (m_IsInited)
-            return;
-        OnInit();
-        m_IsInited = true;
-    }
-
     void Destroy() override
     {
         // Callers may still hold the old object (Destroy is often called on itself), so it is
@@ -43,13 +33,10 @@ public:
     }
 
 protected:
-    virtual void OnInit() {}
-
     static inline std::unique_ptr<T> m_Instance;
 
 private:
     static inline std::vector<std::unique_ptr<T>> s_Retired;
-    bool m_IsInited = false;
 };
 
 } // namespace pairwell
