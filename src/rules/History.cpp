@@ -366,16 +366,11 @@ int History::CheckCellDataPairNum(CellData* cellData)
 
 bool History::TryFindCellPair(LinkType linkType, MergeType mergeType, CellData*& cellData1, CellData*& cellData2)
 {
-    for (CellData* cell : m_UseCellDataList) {
-        if (CellData* partner = ReducedPartner(cell, linkType, mergeType)) {
-            cellData1 = cell;
-            cellData2 = partner;
-            return true;
-        }
-    }
-    cellData1 = nullptr;
-    cellData2 = nullptr;
-    return false;
+    const auto findPartner = [&](CellData* cell, CellData*& partner) {
+        partner = ReducedPartner(cell, linkType, mergeType);
+        return partner != nullptr;
+    };
+    return FirstPair(m_UseCellDataList, findPartner, cellData1, cellData2);
 }
 
 CellData* History::ReducedPartner(CellData* cell, LinkType linkType, MergeType mergeType)

@@ -199,9 +199,17 @@ void HistoryBase::UndoSwap(const Step& step)
 
 bool HistoryBase::TryFindCellPair(CellData*& cellData1, CellData*& cellData2)
 {
-    for (CellData* cell : GetRandomUseCellList()) {
+    const auto findPartner = [this](CellData* cell, CellData*& partner) { return CheckCellDataPair(cell, partner); };
+    return FirstPair(GetRandomUseCellList(), findPartner, cellData1, cellData2);
+}
+
+bool HistoryBase::FirstPair(const std::vector<CellData*>& cells,
+                            const std::function<bool(CellData*, CellData*&)>& findPartner, CellData*& cellData1,
+                            CellData*& cellData2)
+{
+    for (CellData* cell : cells) {
         CellData* partner = nullptr;
-        if (CheckCellDataPair(cell, partner)) {
+        if (findPartner(cell, partner)) {
             cellData1 = cell;
             cellData2 = partner;
             return true;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,12 @@ protected:
 
     // The cells in a uniformly random order, each inserted at a random place of the list so far.
     static std::vector<CellData*> RandomOrder(const std::vector<CellData*>& cells);
+
+    // The first of the cells that findPartner gives a partner for, answered through the out
+    // parameters; both are cleared when there is none.
+    static bool FirstPair(const std::vector<CellData*>& cells,
+                          const std::function<bool(CellData*, CellData*&)>& findPartner, CellData*& cellData1,
+                          CellData*& cellData2);
 
 private:
     bool m_IsReadable = true;
