@@ -1,4 +1,6 @@
 // The rules engines on the largest boards the game allows, built by seeded play.
+#include "../tests/rules/SeededPlay.h"
+
 #include "platform/core/Log.h"
 #include "rules/History.h"
 #include "rules/SurvivalHistory.h"
@@ -12,15 +14,7 @@
 namespace pairwell {
 namespace {
 
-bool ClearHintPair(HistoryBase& history)
-{
-    CellData* first = nullptr;
-    CellData* second = nullptr;
-    if (!history.TryFindCellPair(first, second))
-        return false;
-    history.FindCellPair(first, second);
-    return true;
-}
+using rulestest::ClearHintPair;
 
 // Clears pairs and adds numbers until the board holds `rows` rows, never adding past them.
 std::unique_ptr<History> PlayClassicBoard(int rows)

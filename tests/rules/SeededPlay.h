@@ -10,6 +10,17 @@
 
 namespace pairwell::rulestest {
 
+// Clears the pair the Hint search finds; false when there is none.
+inline bool ClearHintPair(HistoryBase& history)
+{
+    CellData* first = nullptr;
+    CellData* second = nullptr;
+    if (!history.TryFindCellPair(first, second))
+        return false;
+    history.FindCellPair(first, second);
+    return true;
+}
+
 // Plays moves of every kind the way a player could: hint pairs, Add, Shuffle, Swap, Undo,
 // revive after a loss, and (optionally) rewards dropped on and collected from cleared cells.
 // Its own choices come from its own generator; the engine's draws from the game's source.
@@ -26,7 +37,7 @@ public:
             else
                 history.AddCell();
         } else if (roll < 55) {
-            if (!TryPair(history))
+            if (!ClearHintPair(history))
                 AddWithinLimit(history);
         } else if (roll < 65) {
             AddWithinLimit(history);
@@ -50,7 +61,7 @@ public:
             else if (!history.AddCell())
                 history.SurvivalRevive();
         } else if (roll < 60) {
-            if (!TryPair(history) && !history.AddCell())
+            if (!ClearHintPair(history) && !history.AddCell())
                 history.SurvivalRevive();
         } else if (roll < 68) {
             if (!history.AddCell())
@@ -65,16 +76,6 @@ public:
 
 private:
     int Draw(int n) { return static_cast<int>(m_Choice() % static_cast<std::uint64_t>(n)); }
-
-    bool TryPair(HistoryBase& history)
-    {
-        CellData* first = nullptr;
-        CellData* second = nullptr;
-        if (!history.TryFindCellPair(first, second))
-            return false;
-        history.FindCellPair(first, second);
-        return true;
-    }
 
     void AddWithinLimit(History& history)
     {
