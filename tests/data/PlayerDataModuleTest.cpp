@@ -10,7 +10,9 @@
 namespace pairwell {
 namespace {
 
+using testing_support::ExpectIntsLiveUnderTheirKeys;
 using testing_support::ProfileTest;
+using testing_support::StoredIntCase;
 
 class PlayerDataModuleTest : public ProfileTest {
 protected:
@@ -49,26 +51,15 @@ TEST_F(PlayerDataModuleTest, FreshInstallHoldsTheDefaults)
 
 TEST_F(PlayerDataModuleTest, IntegerValuesLiveUnderTheirKeys)
 {
-    struct Case {
-        const char* key;
-        std::function<void(int)> set;
-        std::function<int()> get;
-    };
     PlayerDataModule& p = Profile();
-    const Case cases[] = {
+    const StoredIntCase cases[] = {
         {"PropRollbackNum", [&](int v) { p.SetUndoNum(v); }, [&] { return p.UndoNum(); }},
         {"PropShuffleNum", [&](int v) { p.SetShuffleNum(v); }, [&] { return p.ShuffleNum(); }},
         {"PropChangeNum", [&](int v) { p.SetSwapNum(v); }, [&] { return p.SwapNum(); }},
         {"PropHintNum", [&](int v) { p.SetHintNum(v); }, [&] { return p.HintNum(); }},
         {"UserLevel", [&](int v) { p.SetUserLevel(v); }, [&] { return p.UserLevel(); }},
     };
-    for (const Case& c : cases) {
-        c.set(17);
-        EXPECT_EQ(PlayerPrefsUtil::GetInt(c.key, -1), 17) << c.key;
-        // Nothing is cached: a write behind the profile's back is seen at once.
-        PlayerPrefsUtil::SetInt(c.key, 0);
-        EXPECT_EQ(c.get(), 0) << c.key;
-    }
+    ExpectIntsLiveUnderTheirKeys(cases, 17, 0);
 }
 
 TEST_F(PlayerDataModuleTest, SwitchesAndFlagsAreStoredAsOneOrZero)

@@ -14,7 +14,9 @@ namespace {
 
 using platform::DateTime;
 using platform::DateTimeKind;
+using testing_support::ExpectIntsLiveUnderTheirKeys;
 using testing_support::ProfileTest;
+using testing_support::StoredIntCase;
 using S = PassRewardState;
 
 constexpr double Day = 86400.0;
@@ -370,25 +372,15 @@ TEST_F(TenPassTest, PassOwnersDrawFourRandomPropsPerExtraButRecordItOnTheFreeLis
 
 TEST_F(TenPassTest, SeasonValuesLiveUnderTheirKeys)
 {
-    struct Case {
-        const char* key;
-        std::function<void(int)> set;
-        std::function<int()> get;
-    };
     PlayerDataModule& p = Profile();
-    const Case cases[] = {
+    const StoredIntCase cases[] = {
         {"TenPassSeason", [&](int v) { p.SetTenPassSeason(v); }, [&] { return p.TenPassSeason(); }},
         {"TenPassCurrentLevel", [&](int v) { p.SetTenPassCurrentLevel(v); }, [&] { return p.TenPassCurrentLevel(); }},
         {"TenPassCurrentExp", [&](int v) { p.SetTenPassCurrentExp(v); }, [&] { return p.TenPassCurrentExp(); }},
         {"TenPassCurrentMoon", [&](int v) { p.SetTenPassCurrentMoon(v); }, [&] { return p.TenPassCurrentMoon(); }},
         {"PassLevel_{0}", [&](int v) { p.SetPassLevelCount(v); }, [&] { return p.PassLevelCount(); }},
     };
-    for (const Case& c : cases) {
-        c.set(23);
-        EXPECT_EQ(PlayerPrefsUtil::GetInt(c.key, -1), 23) << c.key;
-        PlayerPrefsUtil::SetInt(c.key, 4);
-        EXPECT_EQ(c.get(), 4) << c.key;
-    }
+    ExpectIntsLiveUnderTheirKeys(cases, 23, 4);
     p.SetTenPassCurrentIsStart(true);
     p.SetTenPassCurrentIsShowPass(true);
     EXPECT_EQ(PlayerPrefsUtil::GetString("TenPassCurrentIsStart"), "1");

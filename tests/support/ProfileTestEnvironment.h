@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "data/PlayerDataModule.h"
+#include "data/PlayerPrefsUtil.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,7 +17,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,25 @@ private:
             m_Lines->push_back(std::move(line));
     }
 };
+
+// A whole number the profile keeps under a key of the store.
+struct StoredIntCase {
+    const char* key;
+    std::function<void(int)> set;
+    std::function<int()> get;
+};
+
+// Each setter writes under its key, and each getter reads the store afresh: nothing is cached, so
+// a write behind the profile's back is seen at once.
+inline void ExpectIntsLiveUnderTheirKeys(std::span<const StoredIntCase> cases, int written, int rewritten)
+{
+    for (const StoredIntCase& c : cases) {
+        c.set(written);
+        EXPECT_EQ(PlayerPrefsUtil::GetInt(c.key, -1), written) << c.key;
+        PlayerPrefsUtil::SetInt(c.key, rewritten);
+        EXPECT_EQ(c.get(), rewritten) << c.key;
+    }
+}
 
 class ProfileTest : public ::testing::Test {
 protected:
