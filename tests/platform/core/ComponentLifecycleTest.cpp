@@ -23,6 +23,23 @@ protected:
     }
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
+    // Two started objects, "F" with recorder "f" and "S" with recorder "s", and an empty journal.
+    struct StartedPair {
+        GameObject* first;
+        GameObject* second;
+        Recorder* f;
+    };
+    StartedPair StartTwoObjects()
+    {
+        GameObject* first = GameObject::Create("F");
+        GameObject* second = GameObject::Create("S");
+        Recorder* f = Add(first, "f");
+        Add(second, "s");
+        RunFrames(1);
+        Take();
+        return {first, second, f};
+    }
+
     std::vector<std::string> journal;
 };
 
@@ -131,15 +148,9 @@ TEST_F(ComponentLifecycleTest, ComponentAddedDuringAnothersStartStartsInSameFram
 
 TEST_F(ComponentLifecycleTest, DestroyDuringUpdateStopsStepsAtOnceAndTearsDownAtFrameEnd)
 {
-    GameObject* first = GameObject::Create("F");
-    GameObject* second = GameObject::Create("S");
-    Recorder* f = Add(first, "f");
-    Add(second, "s");
-    RunFrames(1);
-    Take();
-
-    f->onUpdate = [second](Recorder&) { GameObject::Destroy(second); };
-    const LifeWatch watch = second->Watch();
+    const StartedPair started = StartTwoObjects();
+    started.f->onUpdate = [second = started.second](Recorder&) { GameObject::Destroy(second); };
+    const LifeWatch watch = started.second->Watch();
     RunFrames(1);
     EXPECT_THAT(Take(), ElementsAre("f:Update", "f:LateUpdate", "s:OnDisable", "s:OnDestroy"));
     EXPECT_FALSE(watch.Alive());
@@ -173,15 +184,9 @@ TEST_F(ComponentLifecycleTest, TransformCannotBeDestroyedAlone)
 
 TEST_F(ComponentLifecycleTest, ObjectDestroyedInOnDestroyGoesInSameFrame)
 {
-    GameObject* first = GameObject::Create("F");
-    GameObject* second = GameObject::Create("S");
-    Recorder* f = Add(first, "f");
-    Add(second, "s");
-    RunFrames(1);
-    Take();
-
-    f->onDestroy = [second](Recorder&) { GameObject::Destroy(second); };
-    GameObject::Destroy(first);
+    const StartedPair started = StartTwoObjects();
+    started.f->onDestroy = [second = started.second](Recorder&) { GameObject::Destroy(second); };
+    GameObject::Destroy(started.first);
     RunFrames(1);
     EXPECT_THAT(Take(), ElementsAre("s:Update", "s:LateUpdate", "f:OnDisable", "f:OnDestroy", "s:OnDisable",
                                     "s:OnDestroy"));
