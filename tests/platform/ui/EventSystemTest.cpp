@@ -173,14 +173,8 @@ TEST_F(EventSystemTest, DragOnChildWithoutDragHandlerGoesToScrollViewAndCancelsC
     scroll->inertia = false;
     MakeImage("Item", content->gameObject(), {0, 0}, {200, 100})->gameObject()->AddComponent<Recorder>();
 
-    PointerInput::Down(Window({0, 0}));
-    RunFrames(1);
-    PointerInput::Move(Window({0, 40})); // the drag starts here
-    RunFrames(1);
-    PointerInput::Move(Window({0, 140}));
-    RunFrames(1);
-    PointerInput::Up(Window({0, 140}));
-    RunFrames(1);
+    Drag({{0, 0}, {0, 40}, {0, 140}}); // the drag starts at the second point
+    Release({0, 140});
     EXPECT_NEAR(content->anchoredPosition().y, 100, 1e-3);
     EXPECT_EQ(TakeLog(), (Events{"Item:Enter", "Item:Down", "Item:Up", "Item:Exit"}));
 }

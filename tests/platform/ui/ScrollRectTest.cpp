@@ -96,14 +96,8 @@ TEST_F(ScrollRectTest, ClampedContentStopsAtTheEnd)
 
 TEST_F(ScrollRectTest, FlickCarriesOnAfterRelease)
 {
-    PointerInput::Down(Window({0, 0}));
-    RunFrames(1);
-    for (int i = 1; i <= 5; ++i) {
-        PointerInput::Move(Window({0, 30.0f * static_cast<float>(i)}));
-        RunFrames(1);
-    }
-    PointerInput::Up(Window({0, 150}));
-    RunFrames(1);
+    Drag({{0, 0}, {0, 30}, {0, 60}, {0, 90}, {0, 120}, {0, 150}});
+    Release({0, 150});
     EXPECT_GT(scroll->velocity().y, 100);
     const float released = content->anchoredPosition().y;
     RunFrames(10);
@@ -113,23 +107,12 @@ TEST_F(ScrollRectTest, FlickCarriesOnAfterRelease)
 TEST_F(ScrollRectTest, DisabledViewIgnoresDrags)
 {
     scroll->SetEnabled(false);
-    PointerInput::Down(Window({0, 0}));
-    RunFrames(1);
-    PointerInput::Move(Window({0, 60}));
-    RunFrames(1);
-    PointerInput::Move(Window({0, 160}));
-    RunFrames(1);
-    PointerInput::Up(Window({0, 160}));
-    RunFrames(1);
+    Drag({{0, 0}, {0, 60}, {0, 160}});
+    Release({0, 160});
     EXPECT_EQ(content->anchoredPosition(), Vector2(0, 0));
 
     scroll->SetEnabled(true);
-    PointerInput::Down(Window({0, 0}));
-    RunFrames(1);
-    PointerInput::Move(Window({0, 60}));
-    RunFrames(1);
-    PointerInput::Move(Window({0, 160}));
-    RunFrames(1);
+    Drag({{0, 0}, {0, 60}, {0, 160}});
     EXPECT_NEAR(content->anchoredPosition().y, 100, 1e-3);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/UiSystem.h"
 #include "support/PlatformFixture.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace pairwell::uitest {
@@ -72,6 +73,23 @@ protected:
     {
         PointerInput::Down(Window(layout));
         RunFrames(1);
+        PointerInput::Up(Window(layout));
+        RunFrames(1);
+    }
+
+    // Presses at the first point and moves through the others, a frame after each.
+    static void Drag(std::initializer_list<Vector2> path)
+    {
+        PointerInput::Down(Window(*path.begin()));
+        RunFrames(1);
+        for (auto point = path.begin() + 1; point != path.end(); ++point) {
+            PointerInput::Move(Window(*point));
+            RunFrames(1);
+        }
+    }
+
+    static void Release(Vector2 layout)
+    {
         PointerInput::Up(Window(layout));
         RunFrames(1);
     }
