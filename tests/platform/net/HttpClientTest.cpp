@@ -35,6 +35,15 @@ protected:
         return answer;
     }
 
+    // One GET, by a client with these settings, from a server that gives every path this reply.
+    std::optional<HttpResponse> FetchReply(const LoopbackHttpServer::Reply& reply,
+                                           const HttpClient::Settings& settings, const std::string& path)
+    {
+        LoopbackHttpServer server([reply](const std::string&) { return reply; });
+        HttpClient client(settings);
+        return Fetch(client, server.Url(path));
+    }
+
     std::string FileUrl(const std::string& name, const std::string& content)
     {
         const auto path = m_Dir / name;
@@ -116,12 +125,9 @@ TEST_F(HttpClientTest, TheAnswerArrivesOnlyInTheTasksPhaseOfAFrame)
 
 TEST_F(HttpClientTest, AnAnswerLargerThanTheLimitFails)
 {
-    LoopbackHttpServer server(
-        [](const std::string&) { return LoopbackHttpServer::Reply{200, std::string(5000, 'x'), {}, false}; });
     HttpClient::Settings settings;
     settings.maxBodyBytes = 1000;
-    HttpClient client(settings);
-    const auto answer = Fetch(client, server.Url("/big"));
+    const auto answer = FetchReply({200, std::string(5000, 'x'), {}, false}, settings, "/big");
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->Succeeded());
     EXPECT_TRUE(answer->body.empty());
@@ -130,11 +136,9 @@ TEST_F(HttpClientTest, AnAnswerLargerThanTheLimitFails)
 
 TEST_F(HttpClientTest, AServerThatNeverAnswersEndsInATimeout)
 {
-    LoopbackHttpServer server([](const std::string&) { return LoopbackHttpServer::Reply{200, "", {}, true}; });
     HttpClient::Settings settings;
     settings.timeoutMs = 200;
-    HttpClient client(settings);
-    const auto answer = Fetch(client, server.Url("/slow"));
+    const auto answer = FetchReply({200, "", {}, true}, settings, "/slow");
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->Succeeded());
     EXPECT_FALSE(answer->error.empty());
