@@ -132,16 +132,23 @@ TEST(SqlitePrefsStore, DeletionsAndAClearPersistInTheOrderTheyHappened)
     EXPECT_EQ(file.Rows(), (std::map<std::string, std::string>{{"e", "5"}}));
 }
 
+// Saves 1 under the key, then fills the disk and sets a big text under "saved" that cannot be
+// committed until the disk has room again.
+void SaveThenFillTheDisk(SqlitePrefsStore& store, const std::string& key, int bigSeed)
+{
+    store.Set(key, 1);
+    ASSERT_TRUE(store.Save());
+    store.SetDiskFull(true);
+    store.Set("saved", BigText(bigSeed));
+}
+
 TEST(SqlitePrefsStore, AFailedCommitIsLoggedAndRetriedUntilItSucceeds)
 {
     StoreTestFolder folder;
     LogCapture log;
     {
         SqlitePrefsStore store(folder.Path());
-        store.Set("small", 1);
-        ASSERT_TRUE(store.Save());
-        store.SetDiskFull(true);
-        store.Set("saved", BigText(1));
+        ASSERT_NO_FATAL_FAILURE(SaveThenFillTheDisk(store, "small", 1));
         store.Set("small", 2);
         for (int frame = 0; frame < 5; ++frame)
             EXPECT_FALSE(store.Save());
@@ -166,10 +173,7 @@ TEST(SqlitePrefsStore, RepeatedFailuresDoNotFloodTheLog)
 {
     StoreTestFolder folder;
     SqlitePrefsStore store(folder.Path());
-    store.Set("a", 1);
-    ASSERT_TRUE(store.Save());
-    store.SetDiskFull(true);
-    store.Set("saved", BigText(2));
+    ASSERT_NO_FATAL_FAILURE(SaveThenFillTheDisk(store, "a", 2));
     LogCapture log;
     for (int frame = 0; frame < 120; ++frame)
         store.Save();
