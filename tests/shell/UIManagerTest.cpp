@@ -28,6 +28,16 @@ protected:
         RegisterWindow("PauseDialog", {PanelShowType::InOutBack});
         RegisterWindow("CantUseHintDialog", {PanelShowType::None});
     }
+
+    // Steps the frames after which the game has heard `count` times that every window closed,
+    // and checks that the last of them came on the final frame and not one sooner.
+    void ExpectAllClosedAfter(int frames, int count, const char* why = "")
+    {
+        RunFrames(frames - 1);
+        EXPECT_EQ(m_AllClosed, count - 1) << "still closing";
+        RunFrames(1);
+        EXPECT_EQ(m_AllClosed, count) << why;
+    }
 };
 
 TEST_F(UIManagerTest, TheWindowLayerSortsOnDialogAndScalesFromThePhoneReference)
@@ -122,10 +132,7 @@ TEST_F(UIManagerTest, ClosingTheOnlyWindowTellsTheGameOnceAfterItsAnimation)
     ProbeWindow* window = Show("SettingDialog");
     RunFrames(20);
     Manager().CloseUI(window);
-    RunFrames(17);
-    EXPECT_EQ(m_AllClosed, 0) << "still closing";
-    RunFrames(1);
-    EXPECT_EQ(m_AllClosed, 1);
+    ExpectAllClosedAfter(18, 1);
     RunFrames(60);
     EXPECT_EQ(m_AllClosed, 1);
 }
@@ -142,10 +149,7 @@ TEST_F(UIManagerTest, AWindowShownWhileTheLastOneClosesKeepsTheGameWaiting)
     EXPECT_EQ(Manager().GetLastOpenUI(), pause);
 
     Manager().CloseUI(pause);
-    RunFrames(59);
-    EXPECT_EQ(m_AllClosed, 0);
-    RunFrames(1);
-    EXPECT_EQ(m_AllClosed, 1);
+    ExpectAllClosedAfter(60, 1);
 }
 
 TEST_F(UIManagerTest, EachLastWindowClosingOverAnotherTellsTheGameWhenItHasGone)
@@ -157,14 +161,8 @@ TEST_F(UIManagerTest, EachLastWindowClosingOverAnotherTellsTheGameWhenItHasGone)
     ProbeWindow* setting = Show("SettingDialog");
     RunFrames(20);
     Manager().CloseUI(setting); // ends 18 frames later, while the slide has 30 to go
-    RunFrames(17);
-    EXPECT_EQ(m_AllClosed, 0);
-    RunFrames(1);
-    EXPECT_EQ(m_AllClosed, 1) << "no window is open once the second has gone";
-    RunFrames(11);
-    EXPECT_EQ(m_AllClosed, 1);
-    RunFrames(1);
-    EXPECT_EQ(m_AllClosed, 2) << "the first still tells its own end";
+    ExpectAllClosedAfter(18, 1, "no window is open once the second has gone");
+    ExpectAllClosedAfter(12, 2, "the first still tells its own end");
     RunFrames(30);
     EXPECT_EQ(m_AllClosed, 2);
 }
