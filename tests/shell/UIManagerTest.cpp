@@ -29,6 +29,15 @@ protected:
         RegisterWindow("CantUseHintDialog", {PanelShowType::None});
     }
 
+    // Shows the window, closes it after openFrames and steps framesIntoClose into its close.
+    void ShowThenClose(const std::string& name, int openFrames, int framesIntoClose)
+    {
+        ProbeWindow* window = Show(name);
+        RunFrames(openFrames);
+        Manager().CloseUI(window);
+        RunFrames(framesIntoClose);
+    }
+
     // Steps the frames after which the game has heard `count` times that every window closed,
     // and checks that the last of them came on the final frame and not one sooner.
     void ExpectAllClosedAfter(int frames, int count, const char* why = "")
@@ -139,10 +148,7 @@ TEST_F(UIManagerTest, ClosingTheOnlyWindowTellsTheGameOnceAfterItsAnimation)
 
 TEST_F(UIManagerTest, AWindowShownWhileTheLastOneClosesKeepsTheGameWaiting)
 {
-    ProbeWindow* setting = Show("SettingDialog");
-    RunFrames(20);
-    Manager().CloseUI(setting);
-    RunFrames(5);
+    ShowThenClose("SettingDialog", 20, 5);
     ProbeWindow* pause = Show("PauseDialog");
     RunFrames(60);
     EXPECT_EQ(m_AllClosed, 0);
@@ -154,10 +160,7 @@ TEST_F(UIManagerTest, AWindowShownWhileTheLastOneClosesKeepsTheGameWaiting)
 
 TEST_F(UIManagerTest, EachLastWindowClosingOverAnotherTellsTheGameWhenItHasGone)
 {
-    ProbeWindow* pause = Show("PauseDialog");
-    RunFrames(61);
-    Manager().CloseUI(pause);
-    RunFrames(10);
+    ShowThenClose("PauseDialog", 61, 10);
     ProbeWindow* setting = Show("SettingDialog");
     RunFrames(20);
     Manager().CloseUI(setting); // ends 18 frames later, while the slide has 30 to go
