@@ -1,4 +1,3 @@
-#include "support/TempFolder.h"
 #include "app/App.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Random.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TempFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

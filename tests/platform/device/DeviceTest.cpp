@@ -1,9 +1,9 @@
-#include "support/TempFolder.h"
 #include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/StoredIdentifier.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/net/Browser.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,7 @@ class BrowserLaunchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Dir = std::filesystem::temp_directory_path() / "pairwell_browser_test";
-        std::filesystem::create_directories(m_Dir);
+        m_Dir = pairwell::test::MakeTempFolder("pairwell_browser");
         m_Record = m_Dir / "argv.txt";
         std::filesystem::remove(m_Record);
         const auto launcher = m_Dir / "launcher.sh";

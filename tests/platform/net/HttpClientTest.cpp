@@ -2,6 +2,7 @@
 
 #include "platform/core/FrameHooks.h"
 #include "platform/net/LoopbackHttpServer.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,7 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("pairwell_http_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(m_Dir);
+        m_Dir = pairwell::test::MakeTempFolder("pairwell_http");
     }
     void TearDown() override { std::filesystem::remove_all(m_Dir); }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/PlatformFixture.h"
+#include "support/TempFolder.h"
 
 #include <SDL_image.h>
 
@@ -129,14 +130,14 @@ TEST_F(ScreenshotTest, SavesTheFrameAsPng)
 {
     Element("Card", canvas, {0, 0}, {200, 200})->color = kCard;
     RunFrames(1);
-    const std::string path = (std::filesystem::temp_directory_path() / "pairwell_ui_shot.png").string();
+    const pairwell::test::TempFolder folder("pairwell_ui_shot");
+    const std::string path = (folder / "shot.png").string();
     ASSERT_TRUE(renderer->SaveScreenshot(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->w, 540);
     EXPECT_EQ(loaded->h, 960);
     SDL_FreeSurface(loaded);
-    std::remove(path.c_str());
     EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-dir/shot.png"));
 }
 

@@ -1,7 +1,7 @@
-#include "support/TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/resources/AssetPath.h"
 #include "platform/resources/DataAsset.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
