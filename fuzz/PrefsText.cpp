@@ -57,11 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
 
     // What reads back must write out as the same text the game would store.
-    if (auto list = PrefsText::ParseIntList(text)) {
-        auto again = PrefsText::ParseIntList(PrefsText::JoinInts(*list));
-        if (!again || *again != *list)
-            std::abort();
-    }
+    const auto list = PrefsText::ParseIntList(text);
+    if (PrefsText::ParseIntList(PrefsText::JoinInts(list)) != list)
+        std::abort();
     auto pieces = PrefsText::Split(text, PrefsText::ListSeparator);
     if (PrefsText::Split(PrefsText::JoinStrings(pieces), PrefsText::ListSeparator) != pieces)
         std::abort();

@@ -2,6 +2,7 @@
 
 #include "data/GameDefine.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/SaturatingInt.h"
 #include "platform/resources/DataAsset.h"
 
 #include <map>
@@ -53,7 +54,7 @@ void DayChangeKeys::ResetDailyPurchaseFlags()
 void DayChangeKeys::NextAdProduct()
 {
     PlayerPrefsUtil::SetInt(GameDefine::AdProductShowIndexKey,
-                            PlayerPrefsUtil::GetInt(GameDefine::AdProductShowIndexKey, 0) + 1);
+                            SaturatingInt::Add(PlayerPrefsUtil::GetInt(GameDefine::AdProductShowIndexKey, 0), 1));
 }
 
 void DayChangeKeys::ClearQuickSaleState()

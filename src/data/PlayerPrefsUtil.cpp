@@ -85,12 +85,17 @@ platform::DateTime PlayerPrefsUtil::GetDateTime(std::string_view key)
 
 platform::DateTime PlayerPrefsUtil::GetDateTime(std::string_view key, const platform::DateTime& defaultValue)
 {
+    return TryGetDateTime(key).value_or(defaultValue);
+}
+
+std::optional<platform::DateTime> PlayerPrefsUtil::TryGetDateTime(std::string_view key)
+{
     if (!Exists(key))
-        return defaultValue;
-    if (auto value = PrefsText::ParseDateTime(GetString(key)))
-        return *value;
-    LogUnreadable(key, "date-time");
-    return defaultValue;
+        return std::nullopt;
+    auto value = PrefsText::ParseDateTime(GetString(key));
+    if (!value)
+        LogUnreadable(key, "date-time");
+    return value;
 }
 
 void PlayerPrefsUtil::SetDateTime(std::string_view key)
@@ -115,10 +120,14 @@ void PlayerPrefsUtil::SetStringList(std::string_view key, const std::vector<std:
 
 std::vector<int> PlayerPrefsUtil::GetIntList(std::string_view key)
 {
-    if (auto list = PrefsText::ParseIntList(GetString(key)))
-        return *list;
-    LogUnreadable(key, "list of integers");
-    return {};
+    // One bad piece must not cost the others: claimed rewards would become claimable again.
+    std::size_t unreadable = 0;
+    std::vector<int> list = PrefsText::ParseIntList(GetString(key), &unreadable);
+    if (unreadable > 0)
+        platform::Log::Warning("PlayerPrefsUtil the value of \"{}\" holds {} pieces that are no integer; "
+                               "keeping the {} others",
+                               key, unreadable, list.size());
+    return list;
 }
 
 void PlayerPrefsUtil::SetIntList(std::string_view key, const std::vector<int>& list)

@@ -14,7 +14,8 @@ namespace pairwell {
 
 // Typed helpers over the preference store: booleans as "1"/"0", lists joined by ",", pairs of
 // floats as "x_y", date-times and decimals as invariant text, records as JSON. A stored text
-// that cannot be read gives the documented default, with a log line.
+// that cannot be read gives the documented default, with a log line; a list keeps the pieces
+// that can be read.
 class PlayerPrefsUtil {
 public:
     static bool Exists(std::string_view key);
@@ -37,6 +38,8 @@ public:
     // 1970-01-01 00:00:00 when the key is missing.
     static platform::DateTime GetDateTime(std::string_view key);
     static platform::DateTime GetDateTime(std::string_view key, const platform::DateTime& defaultValue);
+    // Nothing when the key is missing or its text is no date-time (logged).
+    static std::optional<platform::DateTime> TryGetDateTime(std::string_view key);
     // The current UTC date and time.
     static void SetDateTime(std::string_view key);
     static void SetDateTime(std::string_view key, const platform::DateTime& value);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <charconv>
 
 namespace pairwell {
@@ -20,6 +19,15 @@ std::optional<T> ParseWhole(std::string_view text)
     if (ec != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// How many decimal digits the text starts with.
+std::size_t DigitRun(std::string_view text)
+{
+    std::size_t count = 0;
+    while (count < text.size() && text[count] >= '0' && text[count] <= '9')
+        ++count;
+    return count;
 }
 
 template <typename T>
@@ -85,15 +93,18 @@ std::string PrefsText::JoinInts(const std::vector<int>& list)
     return Join(list);
 }
 
-std::optional<std::vector<int>> PrefsText::ParseIntList(std::string_view text)
+std::vector<int> PrefsText::ParseIntList(std::string_view text, std::size_t* unreadablePieces)
 {
     std::vector<int> list;
+    std::size_t unreadable = 0;
     for (const auto& piece : Split(text, ListSeparator)) {
-        auto value = ParseInt(piece);
-        if (!value)
-            return std::nullopt;
-        list.push_back(*value);
+        if (auto value = ParseInt(piece))
+            list.push_back(*value);
+        else
+            ++unreadable;
     }
+    if (unreadablePieces != nullptr)
+        *unreadablePieces = unreadable;
     return list;
 }
 
@@ -130,31 +141,28 @@ std::optional<platform::DateTime> PrefsText::ParseDateTime(std::string_view text
     return ParseDayFirst(text);
 }
 
-// "23/12/2026 7:30:00" or "23.12.2026 07:30": forms of day-first cultures, read only where the
-// month-first reading failed, so an ambiguous date keeps the month-first meaning.
+// "23/12/2026 7:30:00 pm", "23.12.2026 07:30" or "23-12-2026 07:30:00": forms of day-first
+// cultures, read only where the month-first reading failed, so an ambiguous date keeps the
+// month-first meaning. Day and month change places and the one date reader does the rest.
 std::optional<platform::DateTime> PrefsText::ParseDayFirst(std::string_view text)
 {
-    std::array<int, 6> fields{};
-    std::size_t count = 0;
-    std::size_t digits = 0;
-    const std::string_view separators[] = {"/.", "/.", " ", ":", ":"};
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++digits > 4)
-                return std::nullopt;
-            fields[count] = fields[count] * 10 + (c - '0');
-            continue;
-        }
-        if (digits == 0 || count >= 5 || separators[count].find(c) == std::string_view::npos)
-            return std::nullopt;
-        digits = 0;
-        ++count;
-    }
-    if (digits == 0 || (count != 2 && count != 4 && count != 5))
+    constexpr std::string_view Separators = "/.-";
+    const auto begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos)
         return std::nullopt;
-    if (count >= 2 && fields[2] < 1000)
+    text.remove_prefix(begin);
+    const std::size_t dayDigits = DigitRun(text);
+    if (dayDigits < 1 || dayDigits > 2 || dayDigits == text.size() ||
+        Separators.find(text[dayDigits]) == std::string_view::npos)
         return std::nullopt;
-    return platform::DateTime::TryMake(fields[2], fields[1], fields[0], fields[3], fields[4], fields[5]);
+    const char separator = text[dayDigits];
+    const std::string_view rest = text.substr(dayDigits + 1);
+    const std::size_t monthDigits = DigitRun(rest);
+    if (monthDigits < 1 || monthDigits > 2 || monthDigits == rest.size() || rest[monthDigits] != separator)
+        return std::nullopt;
+    const std::string monthFirst = fmt::format("{}/{}/{}", rest.substr(0, monthDigits), text.substr(0, dayDigits),
+                                               rest.substr(monthDigits + 1));
+    return platform::DateTime::Parse(monthFirst);
 }
 
 } // namespace pairwell

@@ -3,6 +3,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Vector2.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,9 @@ public:
     static std::vector<std::string> Split(std::string_view text, char separator);
     static std::string JoinStrings(const std::vector<std::string>& list);
     static std::string JoinInts(const std::vector<int>& list);
-    // Nothing when a piece is not a 32-bit decimal integer.
-    static std::optional<std::vector<int>> ParseIntList(std::string_view text);
+    // The pieces that are 32-bit decimal integers, in order; the others are skipped and counted
+    // in unreadablePieces when it is given.
+    static std::vector<int> ParseIntList(std::string_view text, std::size_t* unreadablePieces = nullptr);
 
     static std::string FormatVector2(float x, float y);
     // Exactly two pieces that are numbers; anything else gives nothing.

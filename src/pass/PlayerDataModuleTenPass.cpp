@@ -4,8 +4,10 @@
 #include "analytics/AnalyticsManager.h"
 #include "data/GameDefine.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/SaturatingInt.h"
 #include "pass/TenPassInfo.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "rules/PassQuery.h"
 #include "shell/EventManager.h"
 #include "shell/EventNames.h"
@@ -33,10 +35,26 @@ void PlayerDataModule::InitTenPass()
 {
     m_TenPassGetPassReward = PlayerPrefsUtil::GetIntList(GameDefine::TenPassGetPassRewardKey);
     m_TenPassGetFreeReward = PlayerPrefsUtil::GetIntList(GameDefine::TenPassGetFreeRewardKey);
-    m_TenPassEndTime = PlayerPrefsUtil::GetDateTime(GameDefine::TenPassEndDateKey);
+    m_TenPassEndTime = LoadTenPassEndTime();
     UpdatePassTime(false);
     // Straight from the store, so the rules never build or reach into the profile.
     PassQuery::SetProvider([] { return PlayerPrefsUtil::GetBool(GameDefine::TenPassIsGetPassKey, false); });
+}
+
+platform::DateTime PlayerDataModule::LoadTenPassEndTime()
+{
+    const char* key = GameDefine::TenPassEndDateKey;
+    if (auto endTime = PlayerPrefsUtil::TryGetDateTime(key))
+        return *endTime;
+    if (!PlayerPrefsUtil::Exists(key) || TenPassSeason() < 1)
+        return platform::DateTime::Epoch();
+    // The start of a season is stored nowhere, so its end cannot be told again; the latest end
+    // it can have keeps the pass, the level and the claims the player has in it.
+    const platform::DateTime endTime = platform::Clock::Now().Date().AddDays(TenPassSeasonDays);
+    platform::Log::Warning("PlayerDataModule the end date \"{}\" of season {} is unreadable; it now ends on {}",
+                           PlayerPrefsUtil::GetString(key), TenPassSeason(), endTime.ToString());
+    SetTenPassEndTime(endTime);
+    return endTime;
 }
 
 void PlayerDataModule::UpdatePassTime(bool needClear)
@@ -58,7 +76,7 @@ void PlayerDataModule::UpdatePassTime(bool needClear)
     SetTenPassIsGetPass(false);
     SetTenPassCurrentIsStart(false);
     SetTenPassCurrentIsShowPass(false);
-    SetTenPassSeason(needClear ? 1 : TenPassSeason() + 1);
+    SetTenPassSeason(needClear ? 1 : SaturatingInt::Add(TenPassSeason(), 1));
 }
 
 void PlayerDataModule::AddTenPassExp(int exp)
@@ -66,13 +84,13 @@ void PlayerDataModule::AddTenPassExp(int exp)
     if (exp <= 0)
         return;
     UpdatePassTime(false);
-    int total = TenPassCurrentExp() + exp;
+    int total = SaturatingInt::Add(TenPassCurrentExp(), exp);
     // At most one level a call; a remainder of a whole level or more waits for the next one.
     if (total >= GameDefine::TenPassLevelUpExp) {
         total -= GameDefine::TenPassLevelUpExp;
-        const int level = TenPassCurrentLevel() + 1;
+        const int level = SaturatingInt::Add(TenPassCurrentLevel(), 1);
         SetTenPassCurrentLevel(level);
-        SetUserLevel(UserLevel() + 1);
+        SetUserLevel(SaturatingInt::Add(UserLevel(), 1));
         AnalyticsManager::Instance().SendEvent(AnalyticsEvents::TenPass_Level_Up, std::to_string(level));
     }
     SetTenPassCurrentExp(total);

@@ -19,6 +19,10 @@ Color Rgb(int r, int g, int b)
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
 }
 
+// The design's colours, kept here apart from the header so that a slip in either shows.
+const Color DesignClassicColours[] = {Rgb(199, 223, 99), Rgb(251, 207, 86), Rgb(241, 157, 209), Rgb(253, 93, 90),
+                                      Rgb(118, 226, 221), Rgb(132, 152, 236), Rgb(139, 217, 105), Rgb(220, 109, 143)};
+
 void ExpectColor(const Color& actual, const Color& expected, const std::string& what)
 {
     EXPECT_FLOAT_EQ(actual.r, expected.r) << what;
@@ -43,10 +47,9 @@ TEST(GameDefineTest, ConstantsHoldTheGameValues)
 
 TEST(GameDefineTest, ColourTablesHoldTheirChannels)
 {
-    const Color classic[] = {Rgb(199, 223, 99), Rgb(251, 207, 86), Rgb(241, 157, 209), Rgb(253, 93, 90),
-                             Rgb(118, 226, 221), Rgb(132, 152, 236), Rgb(139, 217, 105), Rgb(220, 109, 143)};
-    for (std::size_t i = 0; i < std::size(classic); ++i)
-        ExpectColor(GameDefine::ClassicColorArray[i], classic[i], "classic " + std::to_string(i));
+    ASSERT_EQ(GameDefine::ClassicColorArray.size(), std::size(DesignClassicColours));
+    for (std::size_t i = 0; i < std::size(DesignClassicColours); ++i)
+        ExpectColor(GameDefine::ClassicColorArray[i], DesignClassicColours[i], "classic " + std::to_string(i));
 
     const Color digits[] = {Rgb(227, 96, 127), Rgb(109, 218, 213), Rgb(88, 186, 231), Rgb(243, 113, 181),
                             Rgb(167, 218, 107), Rgb(155, 255, 197), Rgb(179, 116, 199), Rgb(232, 202, 99),
@@ -72,7 +75,7 @@ TEST(GameDefineTest, ClassicColourFollowsTheRowBand)
         {119, 6}, {120, 7}, {139, 7}, {140, 0}, {159, 0}, {160, 1}, {999, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GameDefine::GetClassicColor(c.row), GameDefine::ClassicColorArray[c.colourIndex]) << c.row;
+        ExpectColor(GameDefine::GetClassicColor(c.row), DesignClassicColours[c.colourIndex], "row " + std::to_string(c.row));
 }
 
 TEST(GameDefineTest, RandomColourDrawsEveryClassicColour)
@@ -81,12 +84,11 @@ TEST(GameDefineTest, RandomColourDrawsEveryClassicColour)
     std::set<std::size_t> drawn;
     for (int i = 0; i < 400; ++i) {
         const Color colour = GameDefine::GetRandomColor();
-        const auto& table = GameDefine::ClassicColorArray;
-        const auto found = std::find(table.begin(), table.end(), colour);
-        ASSERT_NE(found, table.end());
-        drawn.insert(static_cast<std::size_t>(found - table.begin()));
+        const auto found = std::find(std::begin(DesignClassicColours), std::end(DesignClassicColours), colour);
+        ASSERT_NE(found, std::end(DesignClassicColours));
+        drawn.insert(static_cast<std::size_t>(found - std::begin(DesignClassicColours)));
     }
-    EXPECT_EQ(drawn.size(), GameDefine::ClassicColorArray.size());
+    EXPECT_EQ(drawn.size(), std::size(DesignClassicColours));
 }
 
 TEST(GameDefineTest, ScoreHueRisesToHalfThenWrapsBelowZero)
@@ -115,6 +117,66 @@ TEST(GameDefineTest, VideoGrantsPerPropKind)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GameDefine::GetVideoPropNum(c.type), c.num) << static_cast<int>(c.type);
+}
+
+// A key spelled differently from what earlier builds wrote loses the player's saved value.
+TEST(GameDefineTest, PreferenceKeysAreSpelledAsTheyAreStored)
+{
+    struct Case {
+        const char* key;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {GameDefine::PropRollbackNumKey, "PropRollbackNum"},
+        {GameDefine::PropShuffleNumKey, "PropShuffleNum"},
+        {GameDefine::PropChangeNumKey, "PropChangeNum"},
+        {GameDefine::PropHintNumKey, "PropHintNum"},
+        {GameDefine::MusicStateKey, "MusicState"},
+        {GameDefine::SoundStateKey, "SoundState"},
+        {GameDefine::DragStateKey, "DragState"},
+        {GameDefine::IsSubscribedKey, "IsSubscribed"},
+        {GameDefine::IsIAPUserKey, "IsIAPUser"},
+        {GameDefine::QualityAdRevenueUserKey, "QualityAdRevenueUser"},
+        {GameDefine::UserLevelKey, "UserLevel"},
+        {GameDefine::TotalScoreKey, "TotalScore_{0}"},
+        {GameDefine::HighestScoreKey, "HighestScore_{0}"},
+        {GameDefine::FastestTimeKey, "FastestTime_{0}"},
+        {GameDefine::ModeDoneNumKey, "ModeDoneNum_{0}"},
+        {GameDefine::TotalPairNumKey, "TotalPairNum_{0}"},
+        {GameDefine::TotalTimeKey, "TotalTime_{0}"},
+        {GameDefine::IsFristActiveOneDayKey, "IsFristActiveOneDay"},
+        {GameDefine::IsFirstActiveThreeDayKey, "IsFirstActiveThreeDay"},
+        {GameDefine::IsFirstActiveSevenDayKey, "IsFirstActiveSevenDay"},
+        {GameDefine::NeverLogLargeIAPKey, "NeverLogLargeIAP"},
+        {GameDefine::NeverLogMediumIAPKey, "NeverLogMediumIAP"},
+        {GameDefine::NeverLogSmallIAPKey, "NeverLogSmallIAP"},
+        {GameDefine::TenPassIsGetPassKey, "TenPassIsGetPass"},
+        {GameDefine::TenPassSeasonKey, "TenPassSeason"},
+        {GameDefine::TenPassEndDateKey, "TenPassEndDate"},
+        {GameDefine::TenPassCurrentLevelKey, "TenPassCurrentLevel"},
+        {GameDefine::TenPassCurrentExpKey, "TenPassCurrentExp"},
+        {GameDefine::TenPassCurrentMoonKey, "TenPassCurrentMoon"},
+        {GameDefine::TenPassCurrentIsStartKey, "TenPassCurrentIsStart"},
+        {GameDefine::TenPassCurrentIsShowPassKey, "TenPassCurrentIsShowPass"},
+        {GameDefine::TenPassGetPassRewardKey, "TenPassGetPassReward"},
+        {GameDefine::TenPassGetFreeRewardKey, "TenPassGetFreeReward"},
+        {GameDefine::PassLevelKey, "PassLevel_{0}"},
+        {GameDefine::AppFirstOpenKey, "AppFirstOpen"},
+        {GameDefine::AppFirstInstallVersionKey, "AppFirstInstallVersion"},
+        {GameDefine::LastGameTimeKey, "LastGameTime"},
+        {GameDefine::TotalGameDayKey, "TotalGameDay"},
+        {GameDefine::TodayShowInterstitialNumKey, "TodayShowInterstitialNum"},
+        {GameDefine::TodayShowRewardedNumKey, "TodayShowRewardedNum"},
+        {GameDefine::ReviewStateKey, "ReviewState"},
+        {GameDefine::ShowAddInterstitialKey, "ShowAddInterstitial"},
+        {GameDefine::AeoDailyPurchaseTop30Key, "Aeo_Daily_Purchase_Top30"},
+        {GameDefine::AeoDailyPurchaseTop50Key, "Aeo_Daily_Purchase_Top50"},
+        {GameDefine::AdProductShowIndexKey, "AdProductShowIndex"},
+        {GameDefine::QuickSaleStateKey, "QuickSaleState"},
+        {GameDefine::GameHistoryKey, "GameHistory_{0}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.key, c.stored);
 }
 
 TEST(GameDefineTest, ModeKeysUseTheModeName)

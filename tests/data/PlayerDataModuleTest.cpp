@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace pairwell {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(PlayerDataModuleTest, IntegerValuesLiveUnderTheirKeys)
         {"PropHintNum", [&](int v) { p.SetHintNum(v); }, [&] { return p.HintNum(); }},
         {"UserLevel", [&](int v) { p.SetUserLevel(v); }, [&] { return p.UserLevel(); }},
     };
-    ExpectIntsLiveUnderTheirKeys(cases, 17, 0);
+    // Neither number is a default, so a getter on the wrong key cannot pass.
+    ExpectIntsLiveUnderTheirKeys(cases, 17, 29);
 }
 
 TEST_F(PlayerDataModuleTest, SwitchesAndFlagsAreStoredAsOneOrZero)
@@ -168,9 +170,10 @@ TEST_F(PlayerDataModuleTest, AddPropGrantsAndReportsOnlyAPositiveCount)
         Profile().SetSwapNum(2);
         m_Calls[2] = 0;
         TakeReports();
-        Profile().AddUpdateNumEvent(PropType::Swap, {this, [this] { ++m_Calls[2]; }}, true);
+        const UpdateNumAction countSwap{this, [this] { ++m_Calls[2]; }};
+        Profile().AddUpdateNumEvent(PropType::Swap, countSwap, true);
         Profile().AddProp(PropType::Swap, c.addNum, ResourceType::Reward, AnalyticPropCart::TenPass, c.isUpdateNum);
-        Profile().AddUpdateNumEvent(PropType::Swap, {this, {}}, false);
+        Profile().AddUpdateNumEvent(PropType::Swap, countSwap, false);
         EXPECT_EQ(Profile().SwapNum(), c.expectedNum) << c.addNum;
         EXPECT_EQ(m_Calls[2], c.expectedCalls) << c.addNum << " " << c.isUpdateNum;
         EXPECT_EQ(TakeReports(), c.reports) << c.addNum;
@@ -186,37 +189,60 @@ TEST_F(PlayerDataModuleTest, AddPropReportsTheResourceTypeAndCartByName)
     EXPECT_EQ(TakeReports(), (std::vector<std::string>{"Earn Rollback|2|IAP|IAP", "Earn Hint|3|Reward|DailyVideoReward"}));
 }
 
-TEST_F(PlayerDataModuleTest, RemovedListenersAreNoLongerCalled)
+// Listens to prop counts through two handlers; removes itself when asked.
+struct PropCounter {
+    int counted = 0;
+    int other = 0;
+    bool removeSelf = false;
+
+    void Count()
+    {
+        ++counted;
+        if (removeSelf)
+            PlayerDataModule::Instance().AddUpdateNumEvent(PropType::Shuffle, {this, &PropCounter::Count}, false);
+    }
+    void CountOther() { ++other; }
+};
+
+TEST_F(PlayerDataModuleTest, RemovalTakesOffOnlyTheListenerWithTheSameTargetAndHandler)
 {
-    int first = 0;
-    int second = 0;
-    const int ownerA = 0;
-    const int ownerB = 0;
-    Profile().AddUpdateNumEvent(PropType::Undo, {&ownerA, [&] { ++first; }}, true);
-    Profile().AddUpdateNumEvent(PropType::Undo, {&ownerB, [&] { ++second; }}, true);
-    Profile().AddUpdateNumEvent(PropType::Undo, {&ownerA, {}}, false);
+    PropCounter a;
+    PropCounter b;
+    Profile().AddUpdateNumEvent(PropType::Undo, {&a, &PropCounter::CountOther}, true);
+    Profile().AddUpdateNumEvent(PropType::Undo, {&a, &PropCounter::Count}, true);
+    Profile().AddUpdateNumEvent(PropType::Undo, {&b, &PropCounter::Count}, true);
+    Profile().AddUpdateNumEvent(PropType::Undo, {&a, &PropCounter::Count}, false);
     // Removing from the wrong kind, or an unknown kind, changes nothing.
-    Profile().AddUpdateNumEvent(PropType::Hint, {&ownerB, {}}, false);
-    Profile().AddUpdateNumEvent(static_cast<PropType>(9), {&ownerB, [&] { ++second; }}, true);
+    Profile().AddUpdateNumEvent(PropType::Hint, {&b, &PropCounter::Count}, false);
+    Profile().AddUpdateNumEvent(static_cast<PropType>(9), {&b, &PropCounter::Count}, true);
     Profile().UseProp(PropType::Undo, ResourceType::Spend, "Classic");
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
-    EXPECT_TRUE(Profile().m_UndoUpdateNumEvent.size() == 1 && Profile().m_HintUpdateNumEvent.empty());
+    EXPECT_EQ(a.counted, 0);
+    EXPECT_EQ(a.other, 1) << "another handler of the same target stays";
+    EXPECT_EQ(b.counted, 1) << "the same handler of another target stays";
+    EXPECT_TRUE(Profile().m_UndoUpdateNumEvent.size() == 2 && Profile().m_HintUpdateNumEvent.empty());
+}
+
+TEST_F(PlayerDataModuleTest, ALambdaListenerIsRemovedByItselfNotByItsOwner)
+{
+    const int owner = 0;
+    int calls = 0;
+    const UpdateNumAction kept{&owner, [&calls] { ++calls; }};
+    const UpdateNumAction removed{&owner, [&calls] { calls += 10; }};
+    Profile().AddUpdateNumEvent(PropType::Hint, kept, true);
+    Profile().AddUpdateNumEvent(PropType::Hint, removed, true);
+    Profile().AddUpdateNumEvent(PropType::Hint, removed, false);
+    Profile().AddProp(PropType::Hint, 1, ResourceType::Reward, AnalyticPropCart::PairReward, true);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(PlayerDataModuleTest, AListenerMayRemoveItselfWhileCalled)
 {
-    int calls = 0;
-    const int owner = 0;
-    Profile().AddUpdateNumEvent(PropType::Shuffle,
-                                {&owner, [&] {
-                                     ++calls;
-                                     Profile().AddUpdateNumEvent(PropType::Shuffle, {&owner, {}}, false);
-                                 }},
-                                true);
+    PropCounter counter;
+    counter.removeSelf = true;
+    Profile().AddUpdateNumEvent(PropType::Shuffle, {&counter, &PropCounter::Count}, true);
     Profile().AddProp(PropType::Shuffle, 1, ResourceType::Reward, AnalyticPropCart::PairReward, true);
     Profile().AddProp(PropType::Shuffle, 1, ResourceType::Reward, AnalyticPropCart::PairReward, true);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(counter.counted, 1);
 }
 
 TEST_F(PlayerDataModuleTest, SwitchingMusicStartsOrPausesItAtOnce)
@@ -263,6 +289,34 @@ TEST_F(PlayerDataModuleTest, StatisticsLiveUnderPerModeKeys)
             }
             PlayerPrefsUtil::DeleteKey(key);
         }
+    }
+}
+
+TEST_F(PlayerDataModuleTest, CountsStopAtTheEndsOfTheIntegerRange)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    struct Case {
+        const char* key;
+        int stored;
+        std::function<void(PlayerDataModule&)> change;
+        int expected;
+    };
+    using P = PlayerDataModule;
+    const Case cases[] = {
+        {"PropHintNum", Max - 1, [](P& p) { p.AddProp(PropType::Hint, 4, ResourceType::IAP, AnalyticPropCart::IAP, true); }, Max},
+        {"PropShuffleNum", 5, [](P& p) { p.AddProp(PropType::Shuffle, Max, ResourceType::IAP, AnalyticPropCart::IAP, true); }, Max},
+        {"PropRollbackNum", Min, [](P& p) { p.UseProp(PropType::Undo, ResourceType::Spend, "Classic"); }, Min},
+        {"TotalScore_Classic", Max - 5, [](P& p) { p.AddTotalScore(GameMode::Classic, 900); }, Max},
+        {"TotalScore_Dynamic", Min + 1, [](P& p) { p.AddTotalScore(GameMode::Dynamic, -10); }, Min},
+        {"TotalPairNum_Survival", Max, [](P& p) { p.AddTotalPairNum(GameMode::Survival); }, Max},
+        {"ModeDoneNum_Classic", Max, [](P& p) { p.AddModeDoneNum(GameMode::Classic); }, Max},
+        {"TotalTime_Dynamic", Max, [](P& p) { p.AddTotalTime(GameMode::Dynamic); }, Max},
+    };
+    for (const Case& c : cases) {
+        PlayerPrefsUtil::SetInt(c.key, c.stored);
+        c.change(Profile());
+        EXPECT_EQ(PlayerPrefsUtil::GetInt(c.key, 0), c.expected) << c.key;
     }
 }
 

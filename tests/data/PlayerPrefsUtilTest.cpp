@@ -144,7 +144,7 @@ struct IntListCase {
     bool warns;
 };
 
-TEST_F(PlayerPrefsUtilTest, IntListsReadEveryNumberOrNothingWithAWarning)
+TEST_F(PlayerPrefsUtilTest, IntListsKeepEveryReadableNumberAndWarnOfTheRest)
 {
     const IntListCase cases[] = {
         {"", {}, false},
@@ -152,10 +152,12 @@ TEST_F(PlayerPrefsUtilTest, IntListsReadEveryNumberOrNothingWithAWarning)
         {"4,,5", {4, 5}, false},
         {",7,", {7}, false},
         {"2147483647,-2147483648", {2147483647, -2147483648}, false},
-        {"1,x,2", {}, true},
-        {"2147483648", {}, true},
+        {"1,x,3", {1, 3}, true},
+        {"x,9", {9}, true},
+        {"2147483648,6", {6}, true},
         {"1.5", {}, true},
-        {"1 ,2", {}, true},
+        {"1 ,2", {2}, true},
+        {"a,b", {}, true},
     };
     for (const auto& c : cases) {
         m_Warnings.clear();
@@ -263,6 +265,13 @@ TEST_F(PlayerPrefsUtilTest, DatesOfOlderFormsAreReadWithoutSwappingDayAndMonth)
         {"23.12.2026 07:30:00", DateTime(2026, 12, 23, 7, 30, 0)},
         {"23.12.2026 07:30", DateTime(2026, 12, 23, 7, 30, 0)},
         {"23.12.2026", DateTime(2026, 12, 23)},
+        {"23-12-2026 07:30:00", DateTime(2026, 12, 23, 7, 30, 0)},
+        {"23-12-2026", DateTime(2026, 12, 23)},
+        {"23/12/2026 7:30:00 pm", DateTime(2026, 12, 23, 19, 30, 0)},
+        {"23/12/2026 7:30:00 PM", DateTime(2026, 12, 23, 19, 30, 0)},
+        {"23/12/2026 12:10:00 am", DateTime(2026, 12, 23, 0, 10, 0)},
+        {"12/23/2026 7:30:00 pm", DateTime(2026, 12, 23, 19, 30, 0)},
+        {" 3.1.2027 9:05:00 ", DateTime(2027, 1, 3, 9, 5, 0)},
         // Both readings are possible: the month-first one, as the older builds wrote it.
         {"05/06/2026 00:00:00", DateTime(2026, 5, 6)},
     };
@@ -276,7 +285,9 @@ TEST_F(PlayerPrefsUtilTest, DatesOfOlderFormsAreReadWithoutSwappingDayAndMonth)
 TEST_F(PlayerPrefsUtilTest, AnUnreadableDateGivesTheDefaultWithAWarning)
 {
     DateTime fallback(2001, 2, 3);
-    for (const char* stored : {"", "yesterday", "31/31/2026 00:00:00", "2026-13-01", "12/23/26 7:30:00", "99999"}) {
+    for (const char* stored : {"", "yesterday", "31/31/2026 00:00:00", "2026-13-01", "12/23/26 7:30:00", "99999",
+                               "23-12/2026 07:30:00", "23/12/2026 13:00:00 pm", "23-12-26", "123-12-2026",
+                               "23/12/2026 7:30:00 xm"}) {
         m_Warnings.clear();
         PlayerPrefsUtil::SetString("day", stored);
         EXPECT_EQ(PlayerPrefsUtil::GetDateTime("day", fallback), fallback) << stored;
@@ -337,10 +348,11 @@ TEST_F(PlayerPrefsUtilTest, NestedRecordsReadBackAndDeepTextDoesNotExhaustTheSta
     for (int i = 0; i < 100000; ++i)
         deep += "{\"m_Pass\":";
     deep += "1" + std::string(100000, '}');
-    PlayerPrefsUtil::SetString("season", deep);
+    // The deep part sits in a field the record does not know, beside one it does.
+    PlayerPrefsUtil::SetString("season", R"({"m_Pass":{"m_Level":7,"m_Deep":)" + deep + "}}");
     auto read = PlayerPrefsUtil::Get<SeasonRecord>("season");
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->m_Pass.m_Level, 1);
+    EXPECT_EQ(read->m_Pass.m_Level, 7);
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "shell/EventManager.h"
 #include "shell/EventNames.h"
 #include "shell/Random.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace pairwell {
 namespace {
@@ -388,12 +392,88 @@ TEST_F(TenPassTest, SeasonValuesLiveUnderTheirKeys)
     EXPECT_EQ(p.PassLevelCount(), 4);
 }
 
-TEST_F(TenPassTest, AnUnreadableEndDateStartsANewSeason)
+TEST_F(TenPassTest, AnUnreadableEndDateKeepsTheRunningSeasonWithItsPassAndClaims)
 {
+    platform::Clock::Advance(5 * Day);
     Profile().SetTenPassSeason(3);
+    StartAtLevel(6, 700);
+    Profile().SetTenPassGetPass();
+    ASSERT_TRUE(Profile().ClaimTenPassReward(2, false).has_value());
+    ASSERT_TRUE(Profile().ClaimTenPassReward(4, true).has_value());
     PlayerPrefsUtil::SetString("TenPassEndDate", "not a date");
-    EXPECT_EQ(Relaunch().TenPassSeason(), 4);
+
+    testsupport::LogCapture log;
+    PlayerDataModule& next = Relaunch();
+    EXPECT_TRUE(log.Contains("not a date", platform::LogLevel::Warning));
+    EXPECT_EQ(next.TenPassSeason(), 3);
+    EXPECT_EQ(next.TenPassCurrentLevel(), 6);
+    EXPECT_EQ(next.TenPassCurrentExp(), 700);
+    EXPECT_TRUE(next.TenPassIsGetPass());
+    EXPECT_EQ(next.GetTenPassState(2, false), S::Awarded);
+    EXPECT_EQ(next.GetTenPassState(4, true), S::Awarded);
+    // No later end than a season starting today can have; stored again in the readable form.
+    EXPECT_EQ(next.TenPassEndTime(), DateTime(2026, 3, 23));
+    EXPECT_EQ(PlayerPrefsUtil::GetDateTime("TenPassEndDate"), DateTime(2026, 3, 23));
+    platform::Clock::Advance(14 * Day);
+    next.UpdatePassTime(false);
+    EXPECT_EQ(next.TenPassSeason(), 4);
+}
+
+TEST_F(TenPassTest, AnUnreadableEndDateBeforeAnySeasonOpensSeasonOne)
+{
+    PlayerPrefsUtil::SetString("TenPassEndDate", "not a date");
+    EXPECT_EQ(Profile().TenPassSeason(), 1);
     EXPECT_EQ(Profile().TenPassEndTime(), DateTime(2026, 3, 18));
+}
+
+TEST_F(TenPassTest, ABadPieceOfAStoredClaimListLeavesTheOtherClaimsClaimed)
+{
+    StartAtLevel(5);
+    Profile().SetTenPassGetPass();
+    PlayerPrefsUtil::SetString("TenPassGetFreeReward", "1,x,3");
+    PlayerPrefsUtil::SetString("TenPassGetPassReward", "2,,?4");
+    PlayerDataModule& next = Relaunch();
+    EXPECT_EQ(next.GetTenPassState(1, false), S::Awarded);
+    EXPECT_EQ(next.GetTenPassState(3, false), S::Awarded);
+    EXPECT_EQ(next.GetTenPassState(2, false), S::Unlocked);
+    EXPECT_EQ(next.GetTenPassState(2, true), S::Awarded);
+    EXPECT_FALSE(next.ClaimTenPassReward(1, false).has_value());
+    EXPECT_FALSE(next.ClaimTenPassReward(2, true).has_value());
+    EXPECT_EQ(next.GetPassRewardCount(), 3);
+}
+
+TEST_F(TenPassTest, StoredValuesAtTheTopOfTheIntegerRangeStayThere)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        std::function<void(PlayerDataModule&)> change;
+        int season;
+        int level;
+        int exp;
+        int userLevel;
+    };
+    using P = PlayerDataModule;
+    const Case cases[] = {
+        {"season after an expired end", [](P& p) { platform::Clock::Advance(15 * Day); p.UpdatePassTime(false); },
+         Max, 0, 0, 3},
+        {"experience", [](P& p) { p.SetTenPassCurrentExp(Max - 10); p.AddTenPassExp(100); }, Max, 2, Max - 5000, 4},
+        {"level", [](P& p) { p.SetTenPassCurrentLevel(Max); p.AddTenPassExp(5000); }, Max, Max, 0, 4},
+        {"user level", [](P& p) { p.SetUserLevel(Max); p.AddTenPassExp(5000); }, Max, 2, 0, Max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Clock::SetNow(StartTime());
+        PlayerDataModule& p = Relaunch();
+        p.SetTenPassSeason(Max);
+        StartAtLevel(1);
+        p.SetUserLevel(3);
+        c.change(p);
+        EXPECT_EQ(p.TenPassSeason(), c.season);
+        EXPECT_EQ(p.TenPassCurrentLevel(), c.level);
+        EXPECT_EQ(p.TenPassCurrentExp(), c.exp);
+        EXPECT_EQ(p.UserLevel(), c.userLevel);
+    }
 }
 
 } // namespace

@@ -12,30 +12,55 @@ namespace {
 using T = PassRewardType;
 using R = RewardType;
 
-TEST(TenPassInfoTest, TableRowsHoldTheirIndexAndRewards)
+TEST(TenPassInfoTest, EveryRowHoldsItsIndexAndTheDesignRewards)
 {
-    struct Case {
-        int index;
+    struct Row {
         T free;
         T pass;
     };
-    const Case cases[] = {
-        {0, T::Prop_0_0_0_1, T::Prop_0_0_2_0},  {4, T::Prop_0_1_0_1, T::Prop_1_1_1_3},
-        {7, T::Prop_1_0_0_0, T::Prop_0_2_0_0},  {9, T::Prop_1_1_0_0, T::Prop_0_2_2_2},
-        {14, T::Prop_1_2_0_2, T::Prop_0_2_2_4}, {19, T::Prop_1_1_1_1, T::Prop_2_1_3_3},
-        {24, T::Prop_1_1_1_3, T::Prop_3_3_2_4}, {25, T::Prop_0_0_0_1, T::Prop_3_0_1_0},
-        {28, T::Prop_0_0_1_1, T::Prop_2_0_2_0}, {29, T::Prop_2_2_2_3, T::Prop_5_4_3_6},
-        {30, T::Random_2, T::Random_4},
+    // Row i is the level i; the last row stands for the extra rewards.
+    const Row design[] = {
+        {T::Prop_0_0_0_1, T::Prop_0_0_2_0},
+        {T::Prop_0_0_1_0, T::Prop_1_0_0_2},
+        {T::Prop_1_0_0_0, T::Prop_0_0_1_2},
+        {T::Prop_0_0_0_1, T::Prop_1_0_1_0},
+        {T::Prop_0_1_0_1, T::Prop_1_1_1_3},
+        {T::Prop_0_0_0_1, T::Prop_0_0_2_0},
+        {T::Prop_0_0_1_0, T::Prop_1_0_0_2},
+        {T::Prop_1_0_0_0, T::Prop_0_2_0_0},
+        {T::Prop_0_0_0_1, T::Prop_0_0_1_2},
+        {T::Prop_1_1_0_0, T::Prop_0_2_2_2},
+        {T::Prop_0_0_0_1, T::Prop_3_0_0_0},
+        {T::Prop_0_0_1_0, T::Prop_0_1_0_1},
+        {T::Prop_0_0_0_1, T::Prop_2_0_1_0},
+        {T::Prop_1_0_0_0, T::Prop_0_0_0_3},
+        {T::Prop_1_2_0_2, T::Prop_0_2_2_4},
+        {T::Prop_0_0_1_0, T::Prop_1_0_2_0},
+        {T::Prop_0_0_0_1, T::Prop_1_0_0_2},
+        {T::Prop_1_0_0_0, T::Prop_0_0_3_0},
+        {T::Prop_0_0_0_1, T::Prop_2_0_1_0},
+        {T::Prop_1_1_1_1, T::Prop_2_1_3_3},
+        {T::Prop_1_0_0_0, T::Prop_0_0_2_2},
+        {T::Prop_0_0_1_0, T::Prop_0_0_0_4},
+        {T::Prop_0_0_0_1, T::Prop_1_0_2_0},
+        {T::Prop_0_0_1_0, T::Prop_0_0_1_3},
+        {T::Prop_1_1_1_3, T::Prop_3_3_2_4},
+        {T::Prop_0_0_0_1, T::Prop_3_0_1_0},
+        {T::Prop_1_0_0_0, T::Prop_0_0_0_4},
+        {T::Prop_0_0_1_0, T::Prop_0_0_1_3},
+        {T::Prop_0_0_1_1, T::Prop_2_0_2_0},
+        {T::Prop_2_2_2_3, T::Prop_5_4_3_6},
+        {T::Random_2, T::Random_4},
     };
-    for (const Case& c : cases) {
-        const TenPassInfo* row = TenPassInfo::GetPassInfo(c.index);
-        ASSERT_NE(row, nullptr) << c.index;
-        EXPECT_EQ(row->m_Index, c.index);
-        EXPECT_EQ(row->m_FreeType, c.free) << c.index;
-        EXPECT_EQ(row->m_PurchaseType, c.pass) << c.index;
+    ASSERT_EQ(TenPassInfo::RowNum, 31);
+    for (int index = 0; index < static_cast<int>(std::size(design)); ++index) {
+        const TenPassInfo* row = TenPassInfo::GetPassInfo(index);
+        ASSERT_NE(row, nullptr) << index;
+        EXPECT_EQ(row, &TenPassInfo::Table()[index]) << index;
+        EXPECT_EQ(row->m_Index, index);
+        EXPECT_EQ(row->m_FreeType, design[index].free) << index << " " << PassRewardTypeName(row->m_FreeType);
+        EXPECT_EQ(row->m_PurchaseType, design[index].pass) << index << " " << PassRewardTypeName(row->m_PurchaseType);
     }
-    for (int i = 0; i < TenPassInfo::RowNum; ++i)
-        EXPECT_EQ(TenPassInfo::Table()[i].m_Index, i);
 }
 
 TEST(TenPassInfoTest, RowsOutsideTheTableAreNone)
