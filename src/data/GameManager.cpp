@@ -7,6 +7,7 @@
 #include "data/GameDefine.h"
 #include "data/PlayerDataModule.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/SaturatingInt.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -75,9 +76,11 @@ void GameManager::RecordFirstLaunch()
 void GameManager::CheckCrossDay()
 {
     const DateTime now = Clock::Now();
-    // Missing values count as now, so the very first check never sees a new day.
-    const DateTime last = PlayerPrefsUtil::GetDateTime(GameDefine::LastGameTimeKey, now);
-    const int lastYear = PlayerPrefsUtil::GetInt(LastGameYearKey, now.Year());
+    // Missing values count as now, so the very first check never sees a new day. The stored
+    // time holds its own year; the year key only stands in when that time cannot be read.
+    const std::optional<DateTime> stored = PlayerPrefsUtil::TryGetDateTime(GameDefine::LastGameTimeKey);
+    const DateTime last = stored.value_or(now);
+    const int lastYear = stored ? stored->Year() : PlayerPrefsUtil::GetInt(LastGameYearKey, now.Year());
     TotalGameDay = PlayerPrefsUtil::GetInt(GameDefine::TotalGameDayKey, 0);
     if (last.DayOfYear() != now.DayOfYear() || lastYear != now.Year())
         ResetDailyCounters();
@@ -89,7 +92,7 @@ void GameManager::ResetDailyCounters()
 {
     SaveCount(GameDefine::TodayShowInterstitialNumKey, TodayShowInterstitialNum, 0);
     SaveCount(GameDefine::TodayShowRewardedNumKey, TodayShowRewardedNum, 0);
-    SaveCount(GameDefine::TotalGameDayKey, TotalGameDay, TotalGameDay + 1);
+    SaveCount(GameDefine::TotalGameDayKey, TotalGameDay, SaturatingInt::Add(TotalGameDay, 1));
     AdsWrapper::SetShowInterstitialAdNum(0);
     AdsWrapper::SetShowVideoAdNum(0);
     PlayerDataModule::Instance().SetPassLevelCount(0);

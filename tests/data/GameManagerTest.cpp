@@ -15,12 +15,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/SdlWindow.h"
 #include "platform/resources/AssetPath.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/AnalyticsServices.h"
 #include "platform/sdk/ReviewManager.h"
 #include "platform/storage/MemoryPrefsStore.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandlers.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SortingLayers.h"
@@ -35,11 +41,13 @@
 #include "support/RecordingPlatform.h"
 #include "support/TempFolder.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,17 +188,79 @@ private:
     platform::NullRenderer m_Renderer{{540, 960}};
 };
 
-TEST_F(GameManagerTest, WhenCreatedItIsTheInstanceAndFixesOneTouchSixtyFramesAndNoVSync)
+TEST_F(GameManagerTest, WhenCreatedItIsTheInstanceAndAsksForSixtyFrames)
 {
     GameManager& manager = Launch();
     EXPECT_EQ(GameManager::Instance(), &manager);
-    EXPECT_FALSE(platform::Engine::multiTouchEnabled());
-    EXPECT_EQ(platform::Engine::vSyncCount(), 0);
     EXPECT_EQ(platform::Time::targetFrameRate(), 60);
 
     platform::GameObject::Destroy(manager.gameObject());
     RunFrames(1);
     EXPECT_EQ(GameManager::Instance(), nullptr);
+}
+
+// Counts the clicks it gets.
+class ClickCounter : public platform::ComponentBase<ClickCounter>, public platform::IPointerClickHandler {
+public:
+    void OnPointerClick(platform::PointerEventData&) override { ++clicks; }
+    int clicks = 0;
+};
+
+// A full-screen layer with a 200 x 200 target at its centre.
+ClickCounter* MakeTarget()
+{
+    platform::GameObject* layer = platform::GameObject::Create<platform::RectTransform>("Layer");
+    layer->AddComponent<platform::Canvas>();
+    layer->AddComponent<platform::CanvasScaler>();
+    layer->AddComponent<platform::GraphicRaycaster>();
+    platform::GameObject* target = platform::GameObject::Create<platform::RectTransform>("Target", layer);
+    target->GetComponent<platform::RectTransform>()->SetSizeDelta({200, 200});
+    target->AddComponent<platform::Image>();
+    return target->AddComponent<ClickCounter>();
+}
+
+TEST_F(GameManagerTest, OnceCreatedASecondFingerIsIgnoredWhileTheFirstIsDown)
+{
+    struct Case {
+        const char* name;
+        bool launched;
+        int clicks;
+    };
+    const Case cases[] = {{"before the manager", false, 1}, {"with the manager", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.launched)
+            Launch();
+        ClickCounter* target = MakeTarget();
+        RunFrames(1);
+        const platform::Vector2 centre{270, 480};
+        platform::PointerInput::Down({10, 10}, 1); // outside the target
+        RunFrames(1);
+        platform::PointerInput::Down(centre, 2);
+        platform::PointerInput::Up(centre, 2);
+        RunFrames(1);
+        platform::PointerInput::Up({10, 10}, 1);
+        RunFrames(1);
+        EXPECT_EQ(target->clicks, c.clicks);
+        platform::GameObject::Destroy(target->gameObject()->parent());
+        RunFrames(1);
+    }
+}
+
+TEST_F(GameManagerTest, OnceCreatedTheWindowPresentsWithoutVerticalSync)
+{
+    // The dummy driver opens windows in memory; the offscreen one leaks inside EGL.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    auto window = platform::SdlWindow::Create("Pairwell test");
+    if (!window)
+        GTEST_SKIP() << "no video device";
+    window->InstallInputHook();
+    RunFrames(1);
+    ASSERT_TRUE(window->renderer()->vsync()) << "the engine starts with vertical sync";
+
+    Launch();
+    RunFrames(1);
+    EXPECT_FALSE(window->renderer()->vsync());
 }
 
 // What the day check leaves behind, for a player with some of everything counted today.
@@ -253,12 +323,52 @@ TEST_F(GameManagerTest, TheDayCheckResetsTheDailyCountersOnlyOnANewCalendarDay)
     }
 }
 
-TEST_F(GameManagerTest, AStoredDayWithoutItsYearCountsAsThisYear)
+// The stored last play against the year key beside it, now being 4 March 2026 9:30.
+struct YearCase {
+    const char* name;
+    const char* lastGameTime; // nullptr: missing
+    std::optional<int> lastGameYear; // none: missing
+    bool newDay;
+};
+
+TEST_F(GameManagerTest, TheYearOfTheLastPlayComesFromTheStoredTimeBeforeTheYearKey)
 {
-    ReturningPlayer(Local(2025, 3, 4, 9, 0));
-    PlayerPrefsUtil::DeleteKey(GameManager::LastGameYearKey);
-    EXPECT_EQ(Launch().TotalGameDay, 0);
-    EXPECT_EQ(PlayerPrefsUtil::GetInt(GameManager::LastGameYearKey, 0), 2026);
+    const YearCase cases[] = {
+        {"a year ago, no year key", "2025-03-04T09:00:00", std::nullopt, true},
+        {"a year ago, a wrong year key", "2025-03-04T09:00:00", 2026, true},
+        {"today, a wrong year key", "2026-03-04T08:00:00", 2025, false},
+        {"today, no year key", "2026-03-04T08:00:00", std::nullopt, false},
+        {"unreadable time, last year's key", "yesterday", 2025, true},
+        {"unreadable time, no year key", "yesterday", std::nullopt, false},
+        {"no time, last year's key", nullptr, 2025, true},
+    };
+    for (const YearCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Engine::Reset();
+        platform::PlayerPrefs::Install(std::make_unique<platform::MemoryPrefsStore>());
+        ReturningPlayer(StartTime());
+        PlayerPrefsUtil::DeleteKey(GameDefine::LastGameTimeKey);
+        PlayerPrefsUtil::DeleteKey(GameManager::LastGameYearKey);
+        if (c.lastGameTime != nullptr)
+            PlayerPrefsUtil::SetString(GameDefine::LastGameTimeKey, c.lastGameTime);
+        if (c.lastGameYear)
+            PlayerPrefsUtil::SetInt(GameManager::LastGameYearKey, *c.lastGameYear);
+        EXPECT_EQ(Launch().TotalGameDay, c.newDay ? 1 : 0);
+        EXPECT_EQ(PlayerPrefsUtil::GetInt(GameManager::LastGameYearKey, 0), 2026);
+        EXPECT_EQ(PlayerPrefsUtil::GetDateTime(GameDefine::LastGameTimeKey), StartTime());
+        PlayerDataModule::Instance().Destroy();
+    }
+}
+
+TEST_F(GameManagerTest, DayCountersAtTheTopOfTheIntegerRangeStayThere)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    ReturningPlayer(Local(2026, 3, 3, 9, 0));
+    PlayerPrefsUtil::SetInt(GameDefine::TotalGameDayKey, Max);
+    PlayerPrefsUtil::SetInt(GameDefine::AdProductShowIndexKey, Max);
+    EXPECT_EQ(Launch().TotalGameDay, Max);
+    EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::TotalGameDayKey, 0), Max);
+    EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::AdProductShowIndexKey, 0), Max);
 }
 
 TEST_F(GameManagerTest, ADayChangeWhileTheAppStaysOpenIsSeenAtTheNextCheck)
@@ -583,8 +693,13 @@ protected:
         UIManager::Instance();
     }
 
+    // Sounds of earlier frames are forgotten first, so ClickPlayed sees only this press.
     static void PressBack()
     {
+        for (const auto& effect : AudioManager::Instance().m_EffectAudioSourceList) {
+            effect->Stop();
+            effect->SetClip(nullptr);
+        }
         platform::PointerInput::Back();
         RunFrames(1);
     }
@@ -592,7 +707,7 @@ protected:
     static bool ClickPlayed()
     {
         for (const auto& effect : AudioManager::Instance().m_EffectAudioSourceList)
-            if (effect->Clip() && effect->Clip()->Name() == GameManager::BackKeySound)
+            if (effect->IsPlaying() && effect->Clip() && effect->Clip()->Name() == GameManager::BackKeySound)
                 return true;
         return false;
     }
@@ -627,8 +742,8 @@ TEST_F(GameManagerBackKeyTest, ClosesTheTopmostWindowOnlyWhenItsEscapeTypeIsClos
         RunFrames(2);
 
         PressBack();
-        RunFrames(2);
         EXPECT_TRUE(ClickPlayed());
+        RunFrames(2);
         EXPECT_EQ(UIManager::Instance().GetUI(TestWindow) == nullptr, c.closed);
         if (!c.closed) {
             UIManager::Instance().CloseUI(TestWindow);
@@ -667,6 +782,30 @@ TEST_F(GameManagerTest, TheFirstLaunchMeasuresTheFrameRateOnceAfterThreeSecondsF
     EXPECT_EQ(TakeReports(), std::vector<std::string>{report});
     RunFrames(60 * 20);
     EXPECT_TRUE(TakeReports().empty());
+}
+
+TEST_F(GameManagerTest, TheFrameThatReachesTenSecondsIsTheLastOneCountedAndTheRateIsTruncated)
+{
+    struct Case {
+        float frame;
+        int rate;
+    };
+    // 609 frames fall short of 10 s and the 610th reaches it (61); 608 fall short and the
+    // 609th reaches it (60).
+    const Case cases[] = {{0.0164069f, 61}, {0.016425f, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        PlayerPrefsUtil::SetString(GameDefine::AppFirstOpenKey, ""); // a first launch each time
+        Launch();
+        m_Reports.clear();
+        for (int i = 0; i < 900; ++i)
+            platform::Engine::RunFrame(c.frame);
+        EXPECT_EQ(TakeReports(),
+                  std::vector<std::string>{"fb SendEvent Game_Run_Frame " + std::string(DeviceModel) + "=" +
+                                           std::to_string(c.rate)});
+        platform::GameObject::Destroy(GameManager::Instance()->gameObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(GameManagerTest, ALaterLaunchDoesNotMeasureTheFrameRate)

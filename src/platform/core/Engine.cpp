@@ -48,8 +48,14 @@ void Engine::RunFrame(float unscaledDelta)
 {
     Start();
     s_InFrame = true;
-    Time::Advance(unscaledDelta);
-    FrameHooks::RunAll();
+    // Input is pumped even in the background: it is how the system (or a script) brings the
+    // app back. The rest of the frame, and the frame clock, wait for the foreground, as a
+    // phone runs no frames for a paused app.
+    FrameHooks::Run(FramePhase::Input);
+    if (!s_Paused) {
+        Time::Advance(unscaledDelta);
+        FrameHooks::RunAfter(FramePhase::Input);
+    }
     s_InFrame = false;
 }
 

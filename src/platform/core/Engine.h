@@ -6,21 +6,24 @@
 
 namespace pairwell::platform {
 
-// The frame loop. One frame: Time::Advance(dt), then the FrameHooks phases in order (Input,
-// PointerDispatch, Update, Tasks, Tweens, Layout, Draw, Commit, Destroy). The core hooks its
-// own work into Update (scene loads, Start, Update, LateUpdate), Tasks (timed tasks) and
-// Destroy (end-of-frame waits, then destruction); other subsystems add theirs.
+// The frame loop. One frame: the Input phase, then Time::Advance(dt) and the other FrameHooks
+// phases in order (PointerDispatch, Update, Tasks, Tweens, Layout, Draw, Commit, Destroy). In
+// the background only the Input phase runs: the frame clock stands still and nothing steps.
+// The core hooks its own work into Update (scene loads, Start, Update, LateUpdate), Tasks
+// (timed tasks) and Destroy (end-of-frame waits, then destruction); other subsystems add theirs.
 class Engine {
 public:
     // Installs the core's phase hooks; RunFrame does it when needed. Safe to call again.
     static void Start();
     static bool IsStarted() { return s_Started; }
 
+    // One turn of the loop; in the background it only pumps input and is no frame.
     static void RunFrame(float unscaledDelta = Time::FixedFrame);
-    // count frames of exactly 1/60 s (tests, --offscreen).
+    // count turns of exactly 1/60 s (tests, --offscreen).
     static void RunFrames(int count);
-    // Frames paced to the target frame rate (60 when unset) on the real clock, until Quit or
-    // maxFrames (no limit when negative). Returns the number of frames run.
+    // Turns paced to the target frame rate (60 when unset) on the real clock, until Quit or
+    // maxFrames turns (no limit when negative). Returns the number of turns run; those spent
+    // in the background are no frames but still pace the loop.
     static long long RunRealtime(long long maxFrames = -1);
     static bool IsInFrame() { return s_InFrame; }
 

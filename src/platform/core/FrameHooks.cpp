@@ -36,7 +36,13 @@ void FrameHooks::Run(FramePhase phase)
 
 void FrameHooks::RunAll()
 {
-    for (int p = static_cast<int>(FramePhase::Input); p <= static_cast<int>(FramePhase::Destroy); ++p)
+    Run(FramePhase::Input);
+    RunAfter(FramePhase::Input);
+}
+
+void FrameHooks::RunAfter(FramePhase phase)
+{
+    for (int p = static_cast<int>(phase) + 1; p <= static_cast<int>(FramePhase::Destroy); ++p)
         Run(static_cast<FramePhase>(p));
 }
 

@@ -28,6 +28,8 @@ public:
     static void Remove(int id);
     static void Run(FramePhase phase);
     static void RunAll();
+    // Every phase that comes after the given one, in order.
+    static void RunAfter(FramePhase phase);
 
 private:
     struct Entry {

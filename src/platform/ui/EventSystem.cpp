@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiSystem.h"
@@ -38,6 +39,7 @@ void EventSystem::Reset()
 {
     m_Data = PointerEventData{};
     m_Pressed = false;
+    m_Ignored.clear();
     pixelDragThreshold = 10;
     PointerInput::Clear();
     Input::Reset();
@@ -54,29 +56,57 @@ void EventSystem::Process()
     for (const PointerInput::Event& e : PointerInput::Take()) {
         const Vector2 p = ToScreen(e.windowPixel);
         switch (e.kind) {
-        case PointerInput::Kind::Down:
-            if (m_Pressed)
-                Release(m_Data.position); // a lost release: end the old gesture first
-            Input::SetDown({p.x, p.y, 0});
-            Press(p);
-            break;
-        case PointerInput::Kind::Move:
-            Input::SetMove({p.x, p.y, 0});
-            if (m_Pressed)
-                Move(p);
-            else
-                m_Data.position = p;
-            break;
-        case PointerInput::Kind::Up:
-            if (!m_Pressed)
-                break;
-            Input::SetUp({p.x, p.y, 0});
-            Release(p);
-            break;
+        case PointerInput::Kind::Down: PointerDown(p, e.pointerId); break;
+        case PointerInput::Kind::Move: PointerMove(p, e.pointerId); break;
+        case PointerInput::Kind::Up: PointerUp(p, e.pointerId); break;
         case PointerInput::Kind::Back: Input::SetBack(); break;
         case PointerInput::Kind::Scroll: Scroll(p, e.scroll); break;
         }
     }
+}
+
+bool EventSystem::IsIgnored(int pointerId) const
+{
+    return std::find(m_Ignored.begin(), m_Ignored.end(), pointerId) != m_Ignored.end();
+}
+
+void EventSystem::PointerDown(Vector2 p, int pointerId)
+{
+    // A pointer seen going down again lost its release: it is a new touch.
+    std::erase(m_Ignored, pointerId);
+    if (m_Pressed && pointerId != m_Data.pointerId && !Engine::multiTouchEnabled()) {
+        // One finger at a time: a second one is ignored until it is lifted.
+        m_Ignored.push_back(pointerId);
+        return;
+    }
+    if (m_Pressed)
+        Release(m_Data.position); // a lost release, or a newer finger: end the old gesture first
+    Input::SetDown({p.x, p.y, 0});
+    m_Data.pointerId = pointerId;
+    Press(p);
+}
+
+void EventSystem::PointerMove(Vector2 p, int pointerId)
+{
+    if (IsIgnored(pointerId) || (m_Pressed && pointerId != m_Data.pointerId))
+        return;
+    Input::SetMove({p.x, p.y, 0});
+    if (m_Pressed)
+        Move(p);
+    else
+        m_Data.position = p;
+}
+
+void EventSystem::PointerUp(Vector2 p, int pointerId)
+{
+    if (IsIgnored(pointerId)) {
+        std::erase(m_Ignored, pointerId);
+        return;
+    }
+    if (!m_Pressed || pointerId != m_Data.pointerId)
+        return;
+    Input::SetUp({p.x, p.y, 0});
+    Release(p);
 }
 
 void EventSystem::Raycast(Vector2 position)

@@ -17,8 +17,11 @@ namespace pairwell::platform {
 //           is pixelDragThreshold pixels from the press, then drag;
 //  release: up, click (when the finger is released over the element that took the press and
 //           no other element took the drag), drop, end-drag, exit.
-// The element that takes the press keeps the gesture until release. Handlers may create,
-// destroy or move elements: references are weak and handler lists are read before calling.
+// The element that takes the press keeps the gesture until release, and so does the pointer:
+// other pointers' moves and releases do not touch it. A second pointer going down ends the
+// gesture and starts its own, unless the engine follows one touch only: then the second pointer
+// is ignored from its press to its release. Handlers may create, destroy or move elements:
+// references are weak and handler lists are read before calling.
 class EventSystem {
 public:
     static EventSystem& current();
@@ -77,6 +80,10 @@ private:
     }
 
     Vector2 ToScreen(Vector2 windowPixel) const;
+    void PointerDown(Vector2 position, int pointerId);
+    void PointerMove(Vector2 position, int pointerId);
+    void PointerUp(Vector2 position, int pointerId);
+    bool IsIgnored(int pointerId) const;
     void Press(Vector2 position);
     void Move(Vector2 position);
     void Release(Vector2 position);
@@ -87,6 +94,7 @@ private:
 
     PointerEventData m_Data;
     bool m_Pressed = false;
+    std::vector<int> m_Ignored; // pointers pressed while another held the gesture, one touch only
 };
 
 } // namespace pairwell::platform

@@ -39,19 +39,19 @@ Vector2 Place(Vector2 reference, Vector2 screen, float scale)
 
 } // namespace
 
-void PointerInput::Down(Vector2 windowPixel)
+void PointerInput::Down(Vector2 windowPixel, int pointerId)
 {
-    Queue().push_back({Kind::Down, windowPixel});
+    Queue().push_back({Kind::Down, windowPixel, 0, pointerId});
 }
 
-void PointerInput::Move(Vector2 windowPixel)
+void PointerInput::Move(Vector2 windowPixel, int pointerId)
 {
-    Queue().push_back({Kind::Move, windowPixel});
+    Queue().push_back({Kind::Move, windowPixel, 0, pointerId});
 }
 
-void PointerInput::Up(Vector2 windowPixel)
+void PointerInput::Up(Vector2 windowPixel, int pointerId)
 {
-    Queue().push_back({Kind::Up, windowPixel});
+    Queue().push_back({Kind::Up, windowPixel, 0, pointerId});
 }
 
 void PointerInput::Back()

@@ -8,19 +8,23 @@ namespace pairwell::platform {
 
 // The one way input enters the UI: the window's event pump and the script runner both call
 // these during the Input phase; the event system consumes them, in order, in PointerDispatch.
-// Positions are window pixels, origin top left, y down (as SDL reports them).
+// Positions are window pixels, origin top left, y down (as SDL reports them). Each pointer has
+// an id: the mouse (and a script) is MousePointer, touches count up from 1.
 class PointerInput {
 public:
+    static constexpr int MousePointer = 0;
+
     enum class Kind { Down, Move, Up, Back, Scroll };
     struct Event {
         Kind kind;
         Vector2 windowPixel;
         float scroll = 0;
+        int pointerId = MousePointer;
     };
 
-    static void Down(Vector2 windowPixel);
-    static void Move(Vector2 windowPixel);
-    static void Up(Vector2 windowPixel);
+    static void Down(Vector2 windowPixel, int pointerId = MousePointer);
+    static void Move(Vector2 windowPixel, int pointerId = MousePointer);
+    static void Up(Vector2 windowPixel, int pointerId = MousePointer);
     static void Back();
     // Wheel steps, positive away from the user.
     static void Scroll(Vector2 windowPixel, float steps);

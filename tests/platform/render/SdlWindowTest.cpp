@@ -50,6 +50,17 @@ protected:
         return e;
     }
 
+    static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 5)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = touch;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+
     std::unique_ptr<SdlWindow> window;
 };
 
@@ -90,6 +101,49 @@ TEST_F(SdlWindowTest, MinimisingPausesAndRestoringResumes)
     EXPECT_FALSE(Engine::isFocused());
     Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_TRUE(Engine::isFocused());
+}
+
+
+TEST_F(SdlWindowTest, EachFingerIsAPointerOfItsOwnAndSdlCopiesAreDropped)
+{
+    Send(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+    SDL_Event copy = Mouse(SDL_MOUSEBUTTONDOWN, 270, 240); // SDL's mouse copy of that finger
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    Send(copy);
+    Send(Finger(SDL_FINGERDOWN, 99, 0.1f, 0.1f));
+    Send(Finger(SDL_FINGERMOTION, 99, 0.2f, 0.1f));
+    Send(Finger(SDL_FINGERUP, 77, 0.5f, 0.5f));
+    Send(Finger(SDL_FINGERDOWN, 123, 1.0f, 1.0f)); // takes the lowest free id again
+    Send(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)); // the mouse copied as a touch
+    Send(Finger(SDL_FINGERMOTION, 404, 0.5f, 0.5f)); // down before the window saw it
+
+    struct Expected {
+        PointerInput::Kind kind;
+        int pointer;
+        Vector2 at;
+    };
+    const Expected expected[] = {{PointerInput::Kind::Down, 1, {270, 240}}, {PointerInput::Kind::Down, 2, {54, 96}},
+                                 {PointerInput::Kind::Move, 2, {108, 96}},  {PointerInput::Kind::Up, 1, {270, 480}},
+                                 {PointerInput::Kind::Down, 1, {540, 960}}};
+    const auto events = PointerInput::Take();
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i].kind, expected[i].kind);
+        EXPECT_EQ(events[i].pointerId, expected[i].pointer);
+        EXPECT_EQ(events[i].windowPixel, expected[i].at);
+    }
+}
+
+TEST_F(SdlWindowTest, TheRendererFollowsTheEngineVerticalSync)
+{
+    window->InstallInputHook();
+    for (const int count : {0, 1, 0}) {
+        SCOPED_TRACE(count);
+        Engine::SetVSyncCount(count);
+        Engine::RunFrames(1);
+        EXPECT_EQ(window->renderer()->vsync(), count > 0);
+    }
 }
 
 } // namespace

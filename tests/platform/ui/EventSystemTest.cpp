@@ -1,6 +1,7 @@
 #include "UiTestScene.h"
 
 #include "platform/core/ComponentBase.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
@@ -265,6 +266,62 @@ TEST_F(EventSystemTest, BackKeyIsSeenForOneFrame)
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     RunFrames(1);
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+
+class EventSystemTouchTest : public EventSystemTest {
+protected:
+    // Finger 1 holds A; finger 2 taps B and finger 1 then lifts.
+    void TwoFingers()
+    {
+        Element<Recorder>("A", {-200, 0}, {200, 200});
+        Element<Recorder>("B", {200, 0}, {200, 200});
+        PointerInput::Down(Window({-200, 0}), 1);
+        RunFrames(1);
+        PointerInput::Down(Window({200, 0}), 2);
+        RunFrames(1);
+        PointerInput::Move(Window({210, 0}), 2);
+        PointerInput::Up(Window({210, 0}), 2);
+        RunFrames(1);
+        PointerInput::Up(Window({-200, 0}), 1);
+        RunFrames(1);
+    }
+};
+
+TEST_F(EventSystemTouchTest, WithOneTouchASecondFingerIsIgnoredFromPressToRelease)
+{
+    Engine::SetMultiTouchEnabled(false);
+    TwoFingers();
+    EXPECT_EQ(TakeLog(), (Events{"A:Enter", "A:Down", "A:Up", "A:Click", "A:Exit"}));
+}
+
+TEST_F(EventSystemTouchTest, WithMultiTouchTheNewerFingerTakesOverTheGesture)
+{
+    Engine::SetMultiTouchEnabled(true);
+    TwoFingers();
+    // The first finger's gesture ends where it stood; its late release belongs to nothing.
+    EXPECT_EQ(TakeLog(), (Events{"A:Enter", "A:Down", "A:Up", "A:Click", "A:Exit", "B:Enter", "B:Down", "B:Up",
+                                 "B:Click", "B:Exit"}));
+}
+
+TEST_F(EventSystemTouchTest, WithOneTouchAnIgnoredFingerStaysIgnoredAfterTheFirstLifts)
+{
+    Element<Recorder>("B", {200, 0}, {200, 200});
+    Engine::SetMultiTouchEnabled(false);
+    PointerInput::Down(Window({-200, 0}), 1);
+    PointerInput::Down(Window({200, 0}), 2);
+    PointerInput::Up(Window({-200, 0}), 1);
+    RunFrames(1);
+    PointerInput::Up(Window({200, 0}), 2);
+    RunFrames(1);
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_FALSE(Input::GetMouseButtonUp(0)) << "the ignored finger's release is not the pointer's";
+
+    // Once lifted, it is a finger like any other.
+    PointerInput::Down(Window({200, 0}), 2);
+    PointerInput::Up(Window({200, 0}), 2);
+    RunFrames(1);
+    EXPECT_EQ(TakeLog(), (Events{"B:Enter", "B:Down", "B:Up", "B:Click", "B:Exit"}));
 }
 
 } // namespace
