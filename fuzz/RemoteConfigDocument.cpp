@@ -4,6 +4,7 @@
 #include "platform/sdk/RemoteConfigDocument.h"
 #include "platform/sdk/RemoteConfigValue.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -26,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [key, text] : *values) {
         const RemoteConfigValue value(text, RemoteValueSource::Remote);
         if (const auto number = value.LongValue(); number && !value.DoubleValue())
+            std::abort();
+        // A whole number well inside the 64-bit range reads as one however it is written.
+        if (const auto number = value.DoubleValue();
+            number && std::trunc(*number) == *number && std::fabs(*number) < 9e18 && !value.LongValue())
             std::abort();
         (void)value.BooleanValue();
     }

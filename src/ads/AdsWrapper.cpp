@@ -1,5 +1,6 @@
 #include "ads/AdsWrapper.h"
 
+#include "ads/AdEndGuard.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseRemoteConfig.h"
 #include "data/PlayerDataModule.h"
@@ -12,6 +13,7 @@
 #include "platform/sdk/AnalyticsServices.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -56,6 +58,46 @@ Registry& Shared()
 }
 
 const char* FlagText(bool flag) { return flag ? "True" : "False"; }
+
+// 8-4-4-4-12 hexadecimal digits in either case, as devices report their advertising ids.
+bool IsDeviceId(const std::string& id)
+{
+    constexpr std::size_t Length = 36;
+    const auto isDash = [](std::size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; };
+    if (id.size() != Length)
+        return false;
+    for (std::size_t i = 0; i < Length; ++i)
+        if (isDash(i) ? id[i] != '-' : std::isxdigit(static_cast<unsigned char>(id[i])) == 0)
+            return false;
+    return true;
+}
+
+// Only ids in the device-id form are kept; the ids themselves never reach the log.
+std::vector<std::string> WellFormedDeviceIds(const std::vector<std::string>& ids)
+{
+    std::vector<std::string> kept;
+    for (const auto& id : ids)
+        if (IsDeviceId(id))
+            kept.push_back(id);
+    if (kept.size() != ids.size())
+        Log::Warning("AdsWrapper ignored {} test-device id(s) not in the 8-4-4-4-12 hexadecimal form",
+                     ids.size() - kept.size());
+    return kept;
+}
+
+// Money is never negative and always a number; anything else would corrupt the totals for good.
+bool IsRevenue(double value) { return std::isfinite(value) && value >= 0.0; }
+
+// A total an earlier build stored as "nan" or below zero starts over rather than silencing
+// every value event from then on.
+double ReadRevenue(const char* key)
+{
+    const double value = PlayerPrefsUtil::GetDecimal(key, 0.0);
+    if (IsRevenue(value))
+        return value;
+    Log::Warning("AdsWrapper {} held {}, which is not an amount of money; counting from 0", key, value);
+    return 0.0;
+}
 
 // The one-day value thresholds. Absent with a reason when the text is not a JSON array of
 // numbers; an array of another length is valid but switches the events off.
@@ -183,11 +225,12 @@ void AdsWrapper::SetAttributionEventSender(AttributionEventSender sender)
     Shared().attribution = std::move(sender);
 }
 
-AdsWrapper::AdsWrapper() : Enable(Settings().Enable), WhiteList(Settings().WhiteList) {}
+AdsWrapper::AdsWrapper() : Enable(Settings().Enable), WhiteList(WellFormedDeviceIds(Settings().WhiteList)) {}
 
 void AdsWrapper::Awake()
 {
     PersistentInstance<AdsWrapper>::Awake();
+    gameObject()->AddComponent<AdEndGuard>();
     GetAdvertiserId();
 }
 
@@ -315,9 +358,13 @@ std::optional<std::string> AdsWrapper::GetAdvertiserId()
 
 void AdsWrapper::CalculateUserRevenue(const std::string& adUnitId, const platform::AdInfo& adInfo)
 {
-    if (!platform::AdMediation::IsInitialized())
+    if (!platform::AdMediation::Instance().IsInitialized())
         return;
     const double revenue = adInfo.revenue;
+    if (!IsRevenue(revenue)) {
+        Log::Warning("AdsWrapper refused the revenue {} of ad unit {}: not an amount of money", revenue, adUnitId);
+        return;
+    }
     Log::Info("ALAdsImpl {} value : {}", adUnitId, revenue);
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::UserRevenueAll,
                                            AnalyticsParameters{{ValueParameter, revenue}});
@@ -347,7 +394,7 @@ void AdsWrapper::SetShowInterstitialAdNum(int value) { PlayerPrefsUtil::SetInt(S
 int AdsWrapper::ShowVideoAdNum() { return PlayerPrefsUtil::GetInt(ShowVideoAdNumKey, 0); }
 void AdsWrapper::SetShowVideoAdNum(int value) { PlayerPrefsUtil::SetInt(ShowVideoAdNumKey, value); }
 
-double AdsWrapper::DayRevenueValue() { return PlayerPrefsUtil::GetDecimal(DayRevenueValueKey, 0.0); }
+double AdsWrapper::DayRevenueValue() { return ReadRevenue(DayRevenueValueKey); }
 void AdsWrapper::SetDayRevenueValue(double value) { PlayerPrefsUtil::SetDecimal(DayRevenueValueKey, value); }
 int AdsWrapper::RevenueDate() { return PlayerPrefsUtil::GetInt(RevenueDateKey, 0); }
 void AdsWrapper::SetRevenueDate(int value) { PlayerPrefsUtil::SetInt(RevenueDateKey, value); }
@@ -355,11 +402,11 @@ int AdsWrapper::RevenueYear() { return PlayerPrefsUtil::GetInt(RevenueYearKey, p
 void AdsWrapper::SetRevenueYear(int value) { PlayerPrefsUtil::SetInt(RevenueYearKey, value); }
 int AdsWrapper::PreviousEventIndex() { return PlayerPrefsUtil::GetInt(PreviousEventIndexKey, 0); }
 void AdsWrapper::SetPreviousEventIndex(int value) { PlayerPrefsUtil::SetInt(PreviousEventIndexKey, value); }
-double AdsWrapper::tROASRevenueValue() { return PlayerPrefsUtil::GetDecimal(tROASRevenueValueKey, 0.0); }
+double AdsWrapper::tROASRevenueValue() { return ReadRevenue(tROASRevenueValueKey); }
 void AdsWrapper::SettROASRevenueValue(double value) { PlayerPrefsUtil::SetDecimal(tROASRevenueValueKey, value); }
-double AdsWrapper::RevenueValue() { return PlayerPrefsUtil::GetDecimal(RevenueValueKey, 0.0); }
+double AdsWrapper::RevenueValue() { return ReadRevenue(RevenueValueKey); }
 void AdsWrapper::SetRevenueValue(double value) { PlayerPrefsUtil::SetDecimal(RevenueValueKey, value); }
-double AdsWrapper::TotoalRevenueValue() { return PlayerPrefsUtil::GetDecimal(TotoalRevenueValueKey, 0.0); }
+double AdsWrapper::TotoalRevenueValue() { return ReadRevenue(TotoalRevenueValueKey); }
 void AdsWrapper::SetTotoalRevenueValue(double value) { PlayerPrefsUtil::SetDecimal(TotoalRevenueValueKey, value); }
 
 } // namespace pairwell

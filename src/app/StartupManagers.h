@@ -9,8 +9,8 @@ class GameObject;
 }
 
 // Starts the game's managers from the loading scene: the persistent app and ads managers live
-// on its object, and on its first frame the analytics, audio and window managers are
-// initialised in that order and the music begins.
+// on its object, and on its first frame the analytics manager is initialised, the remote
+// configuration fetched, the audio and window managers initialised and the music begun.
 class StartupManagers : public platform::ComponentBase<StartupManagers> {
 public:
     static constexpr const char* Music = "bg_music_1";
@@ -19,6 +19,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    static void StartRemoteConfiguration();
 };
 
 } // namespace pairwell

@@ -12,7 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
-#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/SimulatedAdMediation.h"
 #include "platform/sdk/AnalyticsServices.h"
 #include "platform/storage/MemoryPrefsStore.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -140,9 +140,10 @@ protected:
 
         platform::AdMediationSettings mediation;
         mediation.initSeconds = 0.0;
-        platform::AdMediation::Start(mediation);
-        platform::AdMediation::SetSdkKey("test-key");
-        platform::AdMediation::InitializeSdk();
+        platform::AdMediation& sdk =
+            platform::AdMediation::Install(std::make_unique<platform::SimulatedAdMediation>(mediation));
+        sdk.SetSdkKey("test-key");
+        sdk.InitializeSdk();
         platform::Engine::RunFrame();
 
         AdsWrapper::SetAdapterFactory([this](platform::GameObject& object) {

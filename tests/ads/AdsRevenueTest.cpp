@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 
 namespace pairwell::ads_test {
@@ -65,7 +66,7 @@ TEST_F(AdsRevenueTest, EveryImpressionIsLoggedAndReportedAsUserRevenueAll)
 
 TEST_F(AdsRevenueTest, NothingHappensBeforeTheSdkIsInitialised)
 {
-    platform::AdMediation::Start();
+    platform::AdMediation::Install(std::make_unique<platform::SimulatedAdMediation>());
     Impression(AdFormat::Interstitial, 0.25);
     EXPECT_TRUE(m_Reports.empty());
     EXPECT_TRUE(m_Attribution.empty());
@@ -103,8 +104,8 @@ TEST_F(AdsRevenueTest, BannerImpressionsCountOnlyTowardsTroas)
     EXPECT_NEAR(AdsWrapper::tROASRevenueValue(), 0.6, 1e-9);
     EXPECT_EQ(AdsWrapper::DayRevenueValue(), 0.0);
     EXPECT_TRUE(m_Attribution.empty());
-    EXPECT_TRUE(TakeValueReports().empty());
-    EXPECT_EQ(ReportNames(), std::vector<std::string>{});
+    // Only the revenue reports themselves: no milestone, repeat or tROAS event.
+    EXPECT_EQ(ReportNames(), (std::vector<std::string>{"UserRevenueAll", "UserRevenueAll"}));
 }
 
 TEST_F(AdsRevenueTest, TroasIsSentOnceTheTargetIsReachedAndStartsOver)
@@ -238,6 +239,60 @@ TEST_F(AdsRevenueTest, MilestonesAlreadySentStayOffButRepeatsGoOn)
                                         "aeo_ltv_oneday_top30percent_repeat=0.3", "aeo_ltv_oneday_top20percent_repeat=0.4",
                                         "aeo_ltv_oneday_top10percent_repeat=0.5"}));
     EXPECT_EQ(m_tCPA, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+struct BadRevenueCase {
+    const char* name;
+    double revenue;
+};
+
+class BadRevenueTest : public AdsRevenueTest, public ::testing::WithParamInterface<BadRevenueCase> {};
+
+TEST_P(BadRevenueTest, IsRefusedWithALogLineAndTheTotalsStayUsable)
+{
+    SetRemote(FirebaseRemoteConfig::aeo_tcpa, std::string(Thresholds));
+    SetRemote(FirebaseRemoteConfig::aeo_troas, 1.0);
+    Impression(AdFormat::Interstitial, 0.05);
+    m_Reports.clear();
+    m_Attribution.clear();
+
+    testsupport::LogCapture log;
+    Impression(AdFormat::Interstitial, GetParam().revenue);
+    Impression(AdFormat::Banner, GetParam().revenue);
+    EXPECT_TRUE(log.Contains("AdsWrapper refused the revenue", platform::LogLevel::Warning));
+    EXPECT_TRUE(m_Reports.empty());
+    EXPECT_TRUE(m_Attribution.empty());
+    EXPECT_EQ(PlayerPrefsUtil::GetString("DayRevenueValue"), "0.05");
+    EXPECT_EQ(PlayerPrefsUtil::GetString("tROASRevenueValue"), "0.05");
+
+    // The next honest impression still reaches the first milestone.
+    Impression(AdFormat::Interstitial, 0.06);
+    EXPECT_EQ(TakeValueReports(), (std::vector<std::string>{"aeo_ltv_oneday_top50percent=0.1",
+                                                             "aeo_ltv_oneday_top50percent_repeat=0.1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BadRevenueTest,
+                         ::testing::Values(BadRevenueCase{"NaN", std::numeric_limits<double>::quiet_NaN()},
+                                           BadRevenueCase{"Negative", -0.5},
+                                           BadRevenueCase{"Infinite", std::numeric_limits<double>::infinity()},
+                                           BadRevenueCase{"MinusInfinite", -std::numeric_limits<double>::infinity()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsRevenueTest, StoredTotalsThatAreNotMoneyCountFromZero)
+{
+    SetRemote(FirebaseRemoteConfig::aeo_tcpa, std::string(Thresholds));
+    Impression(AdFormat::Interstitial, 0.01); // pins today as the revenue day
+    TakeValueReports();
+    PlayerPrefsUtil::SetString("DayRevenueValue", "nan");
+    PlayerPrefsUtil::SetString("tROASRevenueValue", "-3");
+
+    testsupport::LogCapture log;
+    Impression(AdFormat::Interstitial, 0.16);
+    EXPECT_TRUE(log.Contains("AdsWrapper DayRevenueValue held nan", platform::LogLevel::Warning));
+    EXPECT_NEAR(AdsWrapper::DayRevenueValue(), 0.16, 1e-12);
+    EXPECT_NEAR(AdsWrapper::tROASRevenueValue(), 0.16, 1e-12);
+    EXPECT_EQ(TakeValueReports(), (std::vector<std::string>{"aeo_ltv_oneday_top50percent=0.1",
+                                                             "aeo_ltv_oneday_top50percent_repeat=0.1"}));
 }
 
 } // namespace

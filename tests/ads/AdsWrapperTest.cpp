@@ -56,15 +56,22 @@ TEST_F(AdsWrapperTest, DisabledAdsCreateNoAdapterAndAnswerFalse)
     EXPECT_FALSE(rewarded);
 }
 
-TEST_F(AdsWrapperTest, WhiteListComesFromTheSettingsAndNeverReachesTheLog)
+TEST_F(AdsWrapperTest, WhiteListKeepsOnlyDeviceIdsAndNeverLogsThem)
 {
+    const std::string first = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
+    const std::string second = "ABCDEF01-2345-6789-abcd-ef0123456789";
+    const std::string malformed = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+    AdsSettings settings;
+    settings.WhiteList = {first, "", malformed, second, "not-a-device"};
+    AdsWrapper::SetSettings(settings);
     LogCapture log;
     AdsWrapper& facade = CreateFacade();
-    ASSERT_EQ(facade.WhiteList.size(), 1u);
-    EXPECT_TRUE(platform::StoredIdentifier::IsValid(facade.WhiteList[0]));
-    EXPECT_EQ(facade.WhiteList, AdsWrapper::Settings().WhiteList);
+
+    EXPECT_EQ(facade.WhiteList, (std::vector<std::string>{first, second}));
+    EXPECT_TRUE(log.Contains("AdsWrapper ignored 3 test-device id(s)", LogLevel::Warning));
     for (const auto& line : log.lines())
-        EXPECT_EQ(line.text.find(facade.WhiteList[0]), std::string::npos) << line.text;
+        for (const std::string& id : {first, second, malformed})
+            EXPECT_EQ(line.text.find(id), std::string::npos) << line.text;
 }
 
 struct RemovalCase {
@@ -220,9 +227,15 @@ TEST_F(AdsWrapperTest, CountersStartAtZeroAndPersist)
 TEST_F(AdsWrapperTest, AdvertiserIdIsAskedForOnceAndStored)
 {
     LogCapture log;
-    AdsWrapper& facade = CreateFacade();
+    AdsWrapper& facade = CreateFacade(); // asks once when created
+    EXPECT_FALSE(facade.GetAdvertiserId().has_value());
     EXPECT_FALSE(facade.GetAdvertiserId().has_value());
     platform::Engine::RunFrames(5);
+    // Every request is answered once, so one answer means one request.
+    int answers = 0;
+    for (const auto& line : log.lines())
+        answers += line.text.find("AdsWrapper advertisingId") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(answers, 1);
 
     const auto id = facade.GetAdvertiserId();
     ASSERT_TRUE(id.has_value());

@@ -18,28 +18,6 @@ namespace pairwell::platform {
 
 namespace {
 
-std::string& LauncherProgram()
-{
-    static std::string program = "xdg-open";
-    return program;
-}
-
-struct Reapers {
-    std::mutex mutex;
-    std::vector<std::thread> threads;
-    ~Reapers()
-    {
-        for (auto& thread : threads)
-            thread.detach();
-    }
-};
-
-Reapers& LauncherReapers()
-{
-    static Reapers reapers;
-    return reapers;
-}
-
 bool HasUnsafeCharacter(const std::string& url)
 {
     return std::any_of(url.begin(), url.end(), [](char ch) {
@@ -71,13 +49,23 @@ bool Browser::IsWebUrl(const std::string& url)
     return (scheme == "http" || scheme == "https") && !UrlPart(handle.get(), CURLUPART_HOST).empty();
 }
 
+Browser::Browser(std::string launcher) : m_Launcher(std::move(launcher)) {}
+
+Browser::~Browser()
+{
+    // A reaper only waits for its launcher, so it may outlive the browser.
+    std::lock_guard lock(m_Mutex);
+    for (auto& thread : m_Reapers)
+        thread.detach();
+}
+
 bool Browser::OpenURL(const std::string& url)
 {
     if (!IsWebUrl(url)) {
         Log::Warning("Browser refused to open a page that is not an http or https address");
         return false;
     }
-    std::string program = LauncherProgram();
+    std::string program = m_Launcher;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
@@ -87,9 +75,8 @@ bool Browser::OpenURL(const std::string& url)
         return false;
     }
     // Reap the launcher so it leaves no zombie behind.
-    auto& reapers = LauncherReapers();
-    std::lock_guard lock(reapers.mutex);
-    reapers.threads.emplace_back([pid] { waitpid(pid, nullptr, 0); });
+    std::lock_guard lock(m_Mutex);
+    m_Reapers.emplace_back([pid] { waitpid(pid, nullptr, 0); });
     return true;
 }
 
@@ -97,22 +84,11 @@ void Browser::WaitForLaunchers()
 {
     std::vector<std::thread> threads;
     {
-        auto& reapers = LauncherReapers();
-        std::lock_guard lock(reapers.mutex);
-        threads.swap(reapers.threads);
+        std::lock_guard lock(m_Mutex);
+        threads.swap(m_Reapers);
     }
     for (auto& thread : threads)
         thread.join();
-}
-
-void Browser::SetLauncher(std::string program)
-{
-    LauncherProgram() = std::move(program);
-}
-
-const std::string& Browser::Launcher()
-{
-    return LauncherProgram();
 }
 
 } // namespace pairwell::platform

@@ -2,6 +2,7 @@
 
 #include "platform/net/HttpResponse.h"
 #include "platform/net/MainThreadQueue.h"
+#include "platform/net/WebRequests.h"
 
 #include <atomic>
 #include <chrono>
@@ -18,30 +19,29 @@ namespace pairwell::platform {
 // HTTP GET (http, https and file URLs) through libcurl. Each transfer runs on its own thread; its
 // answer, failures included (for the caller to report), is delivered on the main thread in the
 // Tasks phase of a later frame.
-class HttpClient {
+class HttpClient : public WebRequests {
 public:
     struct Settings {
         long timeoutMs = 15000;
         long connectTimeoutMs = 5000;
         std::size_t maxBodyBytes = 4u << 20;
     };
-    using Callback = std::function<void(const HttpResponse&)>;
 
     HttpClient();
     explicit HttpClient(Settings settings);
     // Aborts the transfers in flight and drops answers not yet delivered.
-    ~HttpClient();
+    ~HttpClient() override;
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    void Get(const std::string& url, Callback done);
+    void Get(const std::string& url, Callback done) override;
 
     // Blocks until every started transfer has its answer queued (or the timeout passes); the
     // answers still arrive only in a frame. For tests and shutdown.
     bool WaitForTransfers(std::chrono::milliseconds timeout);
     std::size_t TransfersInFlight() const;
 
-    // The client the game's own requests go through.
+    // The client web requests go through until another is installed.
     static HttpClient& Shared();
 
 private:

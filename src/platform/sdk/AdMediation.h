@@ -1,15 +1,13 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/sdk/AdMediationSettings.h"
 #include "platform/sdk/AdMediationTypes.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace pairwell::platform {
-
-class AdMediationWindow;
 
 // Callbacks of a full-screen format; onAdReceivedReward is for rewarded ads only.
 struct FullscreenAdListener {
@@ -33,60 +31,59 @@ struct AdViewListener {
     std::function<void(const std::string& adUnitId, const AdInfo&)> onAdCollapsed;
 };
 
-// Stand-in of an ad-mediation SDK: interstitials, rewarded ads, banners and medium rectangles
-// by ad unit. Loads take time and may not fill; a full-screen ad is a window over the game with
-// a countdown and a close button; a rewarded ad pays its reward only when it ran to its end;
-// every impression reports what it paid. Every callback comes on the main thread in the Tasks
-// phase of a frame, never inside the call that caused it. Listeners that capture an object are
-// cleared (set to {}) by it before it goes.
+// An ad-mediation SDK: interstitials, rewarded ads, banners and medium rectangles by ad unit.
+// The platform installs one at start; tests install scripted or simulated ones. Every callback
+// comes on the main thread, never inside the call that caused it. Listeners that capture an
+// object are cleared (set to {}) by it before it goes.
 class AdMediation {
 public:
-    // A fresh SDK with these settings (not yet initialised).
-    static void Start(AdMediationSettings settings = {});
-    // Back to nothing: no ads, no listeners, not initialised (also on Engine::Reset).
-    static void Reset();
-    // Tests change fill rates and lengths here between calls.
-    static AdMediationSettings& Settings();
+    virtual ~AdMediation() = default;
 
-    static void SetSdkKey(const std::string& sdkKey);
-    static void SetVerboseLogging(bool enabled);
-    static void SetExceptionHandlerEnabled(bool enabled);
-    static void SetUserId(const std::string& userId);
-    static void SetHasUserConsent(bool consent);
-    static bool HasUserConsent();
-    static void SetSdkInitializedListener(std::function<void()> listener);
+    // The installed SDK; a simulated one on default settings until one is installed.
+    static AdMediation& Instance();
+    // Takes over the SDK; the previous one goes with its ads. Engine::Reset drops it.
+    static AdMediation& Install(std::unique_ptr<AdMediation> sdk);
+    static void Uninstall();
+
+    virtual void SetSdkKey(const std::string& sdkKey) = 0;
+    virtual void SetVerboseLogging(bool enabled) = 0;
+    virtual void SetExceptionHandlerEnabled(bool enabled) = 0;
+    virtual void SetUserId(const std::string& userId) = 0;
+    virtual void SetHasUserConsent(bool consent) = 0;
+    virtual bool HasUserConsent() const = 0;
+    virtual void SetSdkInitializedListener(std::function<void()> listener) = 0;
     // Needs an SDK key; answers through the initialised listener.
-    static void InitializeSdk();
-    static bool IsInitialized();
+    virtual void InitializeSdk() = 0;
+    virtual bool IsInitialized() const = 0;
 
-    static void SetInterstitialListener(FullscreenAdListener listener);
-    static void LoadInterstitial(const std::string& adUnitId);
-    static bool IsInterstitialReady(const std::string& adUnitId);
-    static void ShowInterstitial(const std::string& adUnitId, const std::string& placement = {});
+    virtual void SetInterstitialListener(FullscreenAdListener listener) = 0;
+    virtual void LoadInterstitial(const std::string& adUnitId) = 0;
+    virtual bool IsInterstitialReady(const std::string& adUnitId) const = 0;
+    virtual void ShowInterstitial(const std::string& adUnitId, const std::string& placement = {}) = 0;
 
-    static void SetRewardedListener(FullscreenAdListener listener);
-    static void LoadRewardedAd(const std::string& adUnitId);
-    static bool IsRewardedAdReady(const std::string& adUnitId);
-    static void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = {});
+    virtual void SetRewardedListener(FullscreenAdListener listener) = 0;
+    virtual void LoadRewardedAd(const std::string& adUnitId) = 0;
+    virtual bool IsRewardedAdReady(const std::string& adUnitId) const = 0;
+    virtual void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = {}) = 0;
 
     // A banner loads as soon as it is created and shows only when asked.
-    static void SetBannerListener(AdViewListener listener);
-    static void CreateBanner(const std::string& adUnitId, AdViewPosition position);
-    static void SetBannerBackgroundColor(const std::string& adUnitId, Color color);
-    static void ShowBanner(const std::string& adUnitId);
-    static void HideBanner(const std::string& adUnitId);
-    static void DestroyBanner(const std::string& adUnitId);
-    static bool IsBannerShowing(const std::string& adUnitId);
+    virtual void SetBannerListener(AdViewListener listener) = 0;
+    virtual void CreateBanner(const std::string& adUnitId, AdViewPosition position) = 0;
+    virtual void SetBannerBackgroundColor(const std::string& adUnitId, Color color) = 0;
+    virtual void ShowBanner(const std::string& adUnitId) = 0;
+    virtual void HideBanner(const std::string& adUnitId) = 0;
+    virtual void DestroyBanner(const std::string& adUnitId) = 0;
+    virtual bool IsBannerShowing(const std::string& adUnitId) const = 0;
 
-    static void SetMRecListener(AdViewListener listener);
-    static void CreateMRec(const std::string& adUnitId, AdViewPosition position);
-    static void ShowMRec(const std::string& adUnitId);
-    static void HideMRec(const std::string& adUnitId);
-    static void DestroyMRec(const std::string& adUnitId);
-    static bool IsMRecShowing(const std::string& adUnitId);
+    virtual void SetMRecListener(AdViewListener listener) = 0;
+    virtual void CreateMRec(const std::string& adUnitId, AdViewPosition position) = 0;
+    virtual void ShowMRec(const std::string& adUnitId) = 0;
+    virtual void HideMRec(const std::string& adUnitId) = 0;
+    virtual void DestroyMRec(const std::string& adUnitId) = 0;
+    virtual bool IsMRecShowing(const std::string& adUnitId) const = 0;
 
-    // The full-screen ad on screen, or null.
-    static AdMediationWindow* ShowingWindow();
+    // Whether a full-screen ad covers the game right now, whatever its callbacks said.
+    virtual bool IsFullscreenAdOnScreen() const = 0;
 };
 
 } // namespace pairwell::platform

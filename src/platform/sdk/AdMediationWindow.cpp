@@ -3,10 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
+#include "platform/sdk/AdMediationWidgets.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SortingLayers.h"
@@ -25,40 +23,13 @@ constexpr Color Backdrop = Color::FromHex(0x101218F5, true);
 constexpr Color Muted = Color::FromHex(0xB8BCC8);
 constexpr int TopOrder = 32767;
 
-GameObject* Child(const char* name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position)
-{
-    GameObject* object = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = object->GetComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
-
-Text* AddText(GameObject* object, const std::string& text, float size, Color color)
-{
-    auto* label = object->AddComponent<Text>();
-    label->SetText(text);
-    label->font = FontFace::Bold;
-    label->fontSize = size;
-    label->alignment = TextAnchor::MiddleCenter;
-    label->horizontalOverflow = Text::HorizontalWrap::Overflow;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
+using Widgets = AdMediationWidgets;
 
 } // namespace
 
 AdMediationWindow* AdMediationWindow::Open(AdFormat format, float seconds, Handlers handlers)
 {
-    GameObject* root = GameObject::Create<RectTransform>("AdMediationWindow");
-    GameObject::DontDestroyOnLoad(root);
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->sortingLayerName = SortingLayers::Names().back();
-    canvas->sortingOrder = TopOrder;
-    root->AddComponent<CanvasScaler>();
-    root->AddComponent<GraphicRaycaster>();
+    GameObject* root = Widgets::Root("AdMediationWindow", SortingLayers::Names().back(), TopOrder);
     auto* window = root->AddComponent<AdMediationWindow>();
     window->m_Format = format;
     window->m_Length = std::max(0.0f, seconds);
@@ -70,10 +41,7 @@ AdMediationWindow* AdMediationWindow::Open(AdFormat format, float seconds, Handl
 void AdMediationWindow::Build()
 {
     // The backdrop takes every touch, so nothing under the ad can be pressed.
-    GameObject* backdrop = GameObject::Create<RectTransform>("Backdrop", gameObject());
-    auto* rect = backdrop->GetComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
+    GameObject* backdrop = Widgets::Filling("Backdrop", gameObject());
     backdrop->AddComponent<Image>()->color = Backdrop;
     auto* ad = backdrop->AddComponent<Button>();
     ad->transition = Selectable::Transition::None;
@@ -83,10 +51,12 @@ void AdMediationWindow::Build()
     });
     m_Ad = ad;
 
-    AddText(Child("Label", gameObject(), {0, 1}, {200, 120}, {140, -110}), Label, 72, Color::White());
-    m_Countdown = AddText(Child("Countdown", gameObject(), {0.5f, 0.5f}, {400, 240}, {0, 0}), "", 160, Muted);
+    Widgets::AddText(Widgets::Child("Label", gameObject(), {0, 1}, {200, 120}, {140, -110}), Label, 72,
+                     Color::White());
+    m_Countdown =
+        Widgets::AddText(Widgets::Child("Countdown", gameObject(), {0.5f, 0.5f}, {400, 240}, {0, 0}), "", 160, Muted);
 
-    GameObject* close = Child("Close", gameObject(), {1, 1}, {130, 130}, {-110, -110});
+    GameObject* close = Widgets::Child("Close", gameObject(), {1, 1}, {130, 130}, {-110, -110});
     auto* circle = close->AddComponent<Image>();
     circle->sprite = Sprite::Circle(130);
     circle->color = Color::FromHex(0x3A3F4C);
@@ -94,7 +64,7 @@ void AdMediationWindow::Build()
     button->targetGraphic = circle;
     button->onClick.AddListener([this] { Close(); });
     m_Close = button;
-    GameObject* icon = Child("Icon", close, {0.5f, 0.5f}, {80, 80}, {0, 0});
+    GameObject* icon = Widgets::Child("Icon", close, {0.5f, 0.5f}, {80, 80}, {0, 0});
     auto* glyph = icon->AddComponent<Image>();
     glyph->sprite = Sprite::Icon("close", 80);
     glyph->raycastTarget = false;
@@ -130,8 +100,18 @@ void AdMediationWindow::Close()
 {
     if (m_Closed)
         return;
-    m_Closed = true;
     GameObject::Destroy(gameObject());
+    ReportClosed();
+}
+
+// A window taken away by anything else (a scene teardown, a reset) has closed all the same.
+void AdMediationWindow::OnDestroy() { ReportClosed(); }
+
+void AdMediationWindow::ReportClosed()
+{
+    if (m_Closed)
+        return;
+    m_Closed = true;
     if (m_Handlers.closed)
         m_Handlers.closed(m_Finished);
 }

@@ -42,9 +42,11 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Build();
+    void ReportClosed();
     void ShowSecondsLeft();
 
     AdFormat m_Format = AdFormat::Interstitial;

@@ -1,6 +1,6 @@
 #include "platform/sdk/AnalyticsServices.h"
 
-#include "platform/net/HttpClient.h"
+#include "platform/net/WebRequests.h"
 
 namespace pairwell::platform {
 
@@ -17,7 +17,7 @@ RemoteConfigSettings WithActiveFile(RemoteConfigSettings settings, const std::fi
 } // namespace
 
 struct AnalyticsServices::Set {
-    Set(const AnalyticsServiceSettings& s, HttpClient& http)
+    Set(const AnalyticsServiceSettings& s, WebRequests& http)
         : engine(s.dataDir),
           flurry(s.dataDir),
           facebook(s.dataDir, s.facebook),
@@ -46,10 +46,10 @@ std::unique_ptr<AnalyticsServices::Set>& AnalyticsServices::Slot()
 
 void AnalyticsServices::Start(AnalyticsServiceSettings settings)
 {
-    Start(std::move(settings), HttpClient::Shared());
+    Start(std::move(settings), WebRequests::Instance());
 }
 
-void AnalyticsServices::Start(AnalyticsServiceSettings settings, HttpClient& http)
+void AnalyticsServices::Start(AnalyticsServiceSettings settings, WebRequests& http)
 {
     Slot().reset(); // the old services let go of their files first
     Slot() = std::make_unique<Set>(settings, http);

@@ -13,7 +13,7 @@
 
 namespace pairwell::platform {
 
-class HttpClient;
+class WebRequests;
 
 struct AnalyticsServiceSettings {
     // Where the services write their logs and keep activated remote values; empty: nowhere.
@@ -30,8 +30,10 @@ struct AnalyticsServiceSettings {
 // no logs, no remote source.
 class AnalyticsServices {
 public:
+    // The remote configuration asks through the installed web requests, or through http,
+    // which must outlive these services.
     static void Start(AnalyticsServiceSettings settings);
-    static void Start(AnalyticsServiceSettings settings, HttpClient& http);
+    static void Start(AnalyticsServiceSettings settings, WebRequests& http);
     static void Stop();
     // Changes with every Start, so a subscriber can tell whether its service is still the one.
     static int Generation() { return s_Generation; }

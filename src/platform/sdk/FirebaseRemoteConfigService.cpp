@@ -17,7 +17,7 @@ struct DefaultTextOf {
 
 } // namespace
 
-FirebaseRemoteConfigService::FirebaseRemoteConfigService(RemoteConfigSettings settings, HttpClient& http)
+FirebaseRemoteConfigService::FirebaseRemoteConfigService(RemoteConfigSettings settings, WebRequests& http)
     : m_Store("FirebaseRemoteConfigService", std::move(settings), http)
 {
 }

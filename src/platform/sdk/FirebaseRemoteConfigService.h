@@ -18,7 +18,7 @@ class FirebaseRemoteConfigService {
 public:
     using DefaultValue = std::variant<bool, std::int64_t, double, std::string>;
 
-    FirebaseRemoteConfigService(RemoteConfigSettings settings, HttpClient& http);
+    FirebaseRemoteConfigService(RemoteConfigSettings settings, WebRequests& http);
 
     void SetDefaults(const std::vector<std::pair<std::string, DefaultValue>>& defaults);
 

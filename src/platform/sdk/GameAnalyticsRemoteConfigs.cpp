@@ -6,7 +6,7 @@
 
 namespace pairwell::platform {
 
-GameAnalyticsRemoteConfigs::GameAnalyticsRemoteConfigs(RemoteConfigSettings settings, HttpClient& http)
+GameAnalyticsRemoteConfigs::GameAnalyticsRemoteConfigs(RemoteConfigSettings settings, WebRequests& http)
     : m_Store("GameAnalyticsRemoteConfigs", std::move(settings), http)
 {
 }

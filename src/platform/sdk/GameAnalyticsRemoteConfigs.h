@@ -15,7 +15,7 @@ class GameAnalyticsRemoteConfigs {
 public:
     using Listener = std::function<void()>;
 
-    GameAnalyticsRemoteConfigs(RemoteConfigSettings settings, HttpClient& http);
+    GameAnalyticsRemoteConfigs(RemoteConfigSettings settings, WebRequests& http);
 
     void Fetch();
     bool IsRemoteConfigsReady() const { return m_Store.HasActivated(); }

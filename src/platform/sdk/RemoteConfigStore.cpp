@@ -2,7 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/WebRequests.h"
 
 #include <fstream>
 #include <set>
@@ -10,7 +10,7 @@
 
 namespace pairwell::platform {
 
-RemoteConfigStore::RemoteConfigStore(const char* serviceName, RemoteConfigSettings settings, HttpClient& http)
+RemoteConfigStore::RemoteConfigStore(const char* serviceName, RemoteConfigSettings settings, WebRequests& http)
     : m_Name(serviceName), m_Settings(std::move(settings)), m_Http(http)
 {
     LoadActiveFile();

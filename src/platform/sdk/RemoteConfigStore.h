@@ -13,7 +13,7 @@
 
 namespace pairwell::platform {
 
-class HttpClient;
+class WebRequests;
 
 // How a fetch goes: from the document URL, or (for tests) a failure, a cancellation or
 // throttling without touching the network.
@@ -44,7 +44,7 @@ public:
     using Values = RemoteConfigDocument::Values;
     using FetchDone = std::function<void(RemoteFetchTaskStatus)>;
 
-    RemoteConfigStore(const char* serviceName, RemoteConfigSettings settings, HttpClient& http);
+    RemoteConfigStore(const char* serviceName, RemoteConfigSettings settings, WebRequests& http);
 
     void SetDefault(const std::string& key, std::string text);
     const std::string* Default(const std::string& key) const;
@@ -72,7 +72,7 @@ private:
 
     const char* m_Name;
     RemoteConfigSettings m_Settings;
-    HttpClient& m_Http;
+    WebRequests& m_Http;
     Values m_Defaults;
     std::optional<Values> m_Fetched;
     Values m_Active;

@@ -47,6 +47,10 @@ bool IsOneOf(std::string_view text, const std::array<std::string_view, N>& words
     return std::any_of(words.begin(), words.end(), [text](std::string_view w) { return EqualsIgnoringCase(text, w); });
 }
 
+// -2^63 and 2^63: every double in [low, high) converts to a 64-bit integer exactly.
+constexpr double kLowestLong = -9223372036854775808.0;
+constexpr double kBeyondLargestLong = 9223372036854775808.0;
+
 constexpr std::array<std::string_view, 6> kTrueWords = {"1", "true", "t", "yes", "y", "on"};
 constexpr std::array<std::string_view, 7> kFalseWords = {"0", "false", "f", "no", "n", "off", ""};
 
@@ -54,7 +58,13 @@ constexpr std::array<std::string_view, 7> kFalseWords = {"0", "false", "f", "no"
 
 std::optional<std::int64_t> RemoteConfigValue::LongValue() const
 {
-    return ReadWhole<std::int64_t>(m_Text);
+    if (const auto whole = ReadWhole<std::int64_t>(m_Text))
+        return whole;
+    // JSON writers may give a whole number a fraction or an exponent ("1000.0", "1e3").
+    const auto number = DoubleValue();
+    if (!number || std::trunc(*number) != *number || *number < kLowestLong || *number >= kBeyondLargestLong)
+        return std::nullopt;
+    return static_cast<std::int64_t>(*number);
 }
 
 std::optional<double> RemoteConfigValue::DoubleValue() const

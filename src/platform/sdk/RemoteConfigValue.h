@@ -19,7 +19,8 @@ public:
     const std::string& StringValue() const { return m_Text; }
     RemoteValueSource Source() const { return m_Source; }
 
-    // A whole decimal number in the 64-bit range, blanks around it allowed.
+    // A whole number in the 64-bit range, also written with a fraction or exponent ("1e3",
+    // "1000.0"); blanks around it allowed.
     std::optional<std::int64_t> LongValue() const;
     // A finite decimal number.
     std::optional<double> DoubleValue() const;

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 using pairwell::platform::Browser;
+using pairwell::platform::WebBrowser;
 
 TEST(BrowserTest, OnlyHttpAndHttpsAddressesCount)
 {
@@ -44,12 +48,11 @@ protected:
         const auto launcher = m_Dir / "launcher.sh";
         std::ofstream(launcher) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << m_Record.string() << "'\n";
         std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
-        m_Previous = Browser::Launcher();
-        Browser::SetLauncher(launcher.string());
+        m_Browser = std::make_unique<Browser>(launcher.string());
     }
     void TearDown() override
     {
-        Browser::SetLauncher(m_Previous);
+        m_Browser->WaitForLaunchers();
         std::filesystem::remove_all(m_Dir);
     }
 
@@ -63,28 +66,54 @@ protected:
 
     std::filesystem::path m_Dir;
     std::filesystem::path m_Record;
-    std::string m_Previous;
+    std::unique_ptr<Browser> m_Browser;
 };
 
 TEST_F(BrowserLaunchTest, TheUrlReachesTheLauncherAsOneArgumentUntouched)
 {
     const std::string url = "https://example.com/p?a=1&b=$(touch%20x);echo`id`|cat";
-    ASSERT_TRUE(Browser::OpenURL(url));
-    Browser::WaitForLaunchers();
+    ASSERT_TRUE(m_Browser->OpenURL(url));
+    m_Browser->WaitForLaunchers();
     EXPECT_EQ(Recorded(), "1\n" + url + "\n");
 }
 
 TEST_F(BrowserLaunchTest, ANonWebAddressStartsNothing)
 {
-    EXPECT_FALSE(Browser::OpenURL("file:///etc/passwd"));
-    Browser::WaitForLaunchers();
+    EXPECT_FALSE(m_Browser->OpenURL("file:///etc/passwd"));
+    m_Browser->WaitForLaunchers();
     EXPECT_FALSE(std::filesystem::exists(m_Record));
 }
 
 TEST_F(BrowserLaunchTest, AMissingLauncherIsReportedNotThrown)
 {
-    Browser::SetLauncher((m_Dir / "no-such-launcher").string());
-    EXPECT_FALSE(Browser::OpenURL("https://example.com/"));
+    Browser missing((m_Dir / "no-such-launcher").string());
+    EXPECT_FALSE(missing.OpenURL("https://example.com/"));
+}
+
+// Writes down the pages it is asked to open.
+class RecordingBrowser : public WebBrowser {
+public:
+    explicit RecordingBrowser(std::vector<std::string>& pages) : m_Pages(pages) {}
+    bool OpenURL(const std::string& url) override
+    {
+        m_Pages.push_back(url);
+        return true;
+    }
+
+private:
+    std::vector<std::string>& m_Pages;
+};
+
+TEST(WebBrowserInstall, TheInstalledBrowserOpensThePagesUntilUninstalled)
+{
+    std::vector<std::string> pages;
+    WebBrowser::Install(std::make_unique<RecordingBrowser>(pages));
+    EXPECT_TRUE(WebBrowser::Instance().OpenURL("https://example.com/terms"));
+    EXPECT_EQ(pages, std::vector<std::string>{"https://example.com/terms"});
+
+    WebBrowser::Uninstall();
+    EXPECT_NE(dynamic_cast<Browser*>(&WebBrowser::Instance()), nullptr); // the system browser again
+    EXPECT_EQ(pages.size(), 1u);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/SimulatedAdMediation.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/sdk/AdMediationAdView.h"
 #include "platform/sdk/AdMediationWindow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ namespace pairwell::platform {
 namespace {
 
 constexpr const char* Unit = "0123456789abcdef";
+
+// The installed SDK, which these tests always install as the simulated one.
+SimulatedAdMediation& Sdk() { return static_cast<SimulatedAdMediation&>(AdMediation::Instance()); }
 
 // Writes every callback down as "<what> <ad unit> <details>".
 class Journal {
@@ -59,6 +64,7 @@ public:
         AdViewListener listener;
         listener.onAdLoaded = [this](const std::string& id, const AdInfo&) { Note("Loaded " + id); };
         listener.onAdLoadFailed = [this](const std::string& id, const AdErrorInfo&) { Note("LoadFailed " + id); };
+        listener.onAdClicked = [this](const std::string& id, const AdInfo&) { Note("Clicked " + id); };
         listener.onAdRevenuePaid = [this](const std::string& id, const AdInfo& ad) {
             Note(fmt::format("Paid {} {} {}", id, AdFormatName(ad.format), ad.revenue));
         };
@@ -84,10 +90,10 @@ protected:
         PlatformFixture::SetUp();
         SortingLayers::Reset();
         UiSystem::Install(&m_Renderer);
-        AdMediation::Start(Settings());
-        AdMediation::SetInterstitialListener(m_Journal.Fullscreen());
-        AdMediation::SetRewardedListener(m_Journal.Fullscreen());
-        AdMediation::SetBannerListener(m_Journal.View());
+        AdMediation::Install(std::make_unique<SimulatedAdMediation>(Settings()));
+        Sdk().SetInterstitialListener(m_Journal.Fullscreen());
+        Sdk().SetRewardedListener(m_Journal.Fullscreen());
+        Sdk().SetBannerListener(m_Journal.View());
     }
     void TearDown() override
     {
@@ -107,15 +113,15 @@ protected:
 
     static void Initialize()
     {
-        AdMediation::SetSdkKey("key");
-        AdMediation::InitializeSdk();
+        Sdk().SetSdkKey("key");
+        Sdk().InitializeSdk();
         RunFrames(60);
     }
 
     void LoadInterstitial()
     {
         Initialize();
-        AdMediation::LoadInterstitial(Unit);
+        Sdk().LoadInterstitial(Unit);
         RunFrames(60);
         ASSERT_EQ(m_Journal.Take(), std::vector<std::string>{fmt::format("Loaded {}", Unit)});
     }
@@ -129,23 +135,23 @@ protected:
 TEST_F(AdMediationTest, InitialisationNeedsAKeyAndAnswersInALaterFrame)
 {
     int answers = 0;
-    AdMediation::SetSdkInitializedListener([&] { ++answers; });
+    Sdk().SetSdkInitializedListener([&] { ++answers; });
     {
         testsupport::LogCapture log;
-        AdMediation::InitializeSdk();
+        Sdk().InitializeSdk();
         RunFrames(120);
         EXPECT_TRUE(log.Contains("without an SDK key", LogLevel::Error));
-        EXPECT_FALSE(AdMediation::IsInitialized());
+        EXPECT_FALSE(Sdk().IsInitialized());
     }
-    AdMediation::SetSdkKey("key");
-    AdMediation::InitializeSdk();
+    Sdk().SetSdkKey("key");
+    Sdk().InitializeSdk();
     EXPECT_EQ(answers, 0);
     RunFrames(59);
-    EXPECT_FALSE(AdMediation::IsInitialized());
+    EXPECT_FALSE(Sdk().IsInitialized());
     RunFrames(1);
-    EXPECT_TRUE(AdMediation::IsInitialized());
+    EXPECT_TRUE(Sdk().IsInitialized());
     EXPECT_EQ(answers, 1);
-    AdMediation::InitializeSdk();
+    Sdk().InitializeSdk();
     RunFrames(120);
     EXPECT_EQ(answers, 1);
 }
@@ -153,14 +159,14 @@ TEST_F(AdMediationTest, InitialisationNeedsAKeyAndAnswersInALaterFrame)
 TEST_F(AdMediationTest, NothingLoadsBeforeInitialisation)
 {
     testsupport::LogCapture log;
-    AdMediation::LoadInterstitial(Unit);
-    AdMediation::CreateBanner("banner", AdViewPosition::BottomCenter);
+    Sdk().LoadInterstitial(Unit);
+    Sdk().CreateBanner("banner", AdViewPosition::BottomCenter);
     RunFrames(120);
     EXPECT_TRUE(m_Journal.Take().empty());
-    EXPECT_FALSE(AdMediation::IsInterstitialReady(Unit));
+    EXPECT_FALSE(Sdk().IsInterstitialReady(Unit));
     EXPECT_TRUE(log.Contains("not initialised", LogLevel::Warning));
 
-    AdMediation::ShowInterstitial(Unit, "Add");
+    Sdk().ShowInterstitial(Unit, "Add");
     RunFrames(1);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{fmt::format("DisplayFailed {} -1", Unit)});
 }
@@ -168,14 +174,14 @@ TEST_F(AdMediationTest, NothingLoadsBeforeInitialisation)
 TEST_F(AdMediationTest, LoadTakesItsTimeAndAnswersOnce)
 {
     Initialize();
-    AdMediation::LoadInterstitial(Unit);
-    AdMediation::LoadInterstitial(Unit); // already loading
+    Sdk().LoadInterstitial(Unit);
+    Sdk().LoadInterstitial(Unit); // already loading
     RunFrames(59);
-    EXPECT_FALSE(AdMediation::IsInterstitialReady(Unit));
+    EXPECT_FALSE(Sdk().IsInterstitialReady(Unit));
     EXPECT_TRUE(m_Journal.Take().empty());
     RunFrames(1);
-    EXPECT_TRUE(AdMediation::IsInterstitialReady(Unit));
-    EXPECT_FALSE(AdMediation::IsRewardedAdReady(Unit)); // formats are apart
+    EXPECT_TRUE(Sdk().IsInterstitialReady(Unit));
+    EXPECT_FALSE(Sdk().IsRewardedAdReady(Unit)); // formats are apart
     RunFrames(120);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{fmt::format("Loaded {}", Unit)});
 }
@@ -192,12 +198,12 @@ class FillTest : public AdMediationTest, public ::testing::WithParamInterface<Fi
 TEST_P(FillTest, TheDrawAgainstTheFillRateDecidesTheLoad)
 {
     const FillCase& c = GetParam();
-    AdMediation::Settings().rewarded.fillRate = c.fillRate;
-    AdMediation::Settings().random = [&] { return c.draw; };
+    Sdk().Settings().rewarded.fillRate = c.fillRate;
+    Sdk().Settings().random = [&] { return c.draw; };
     Initialize();
-    AdMediation::LoadRewardedAd(Unit);
+    Sdk().LoadRewardedAd(Unit);
     RunFrames(60);
-    EXPECT_EQ(AdMediation::IsRewardedAdReady(Unit), c.fills);
+    EXPECT_EQ(Sdk().IsRewardedAdReady(Unit), c.fills);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{c.fills ? fmt::format("Loaded {}", Unit)
                                                                   : fmt::format("LoadFailed {} 204", Unit)});
 }
@@ -211,16 +217,16 @@ INSTANTIATE_TEST_SUITE_P(Draws, FillTest,
 TEST_F(AdMediationTest, AFailedLoadCanBeTriedAgain)
 {
     std::deque<double> draws = {0.9, 0.0, 0.1, 0.0};
-    AdMediation::Settings().interstitial.fillRate = 0.5;
-    AdMediation::Settings().random = [&] {
+    Sdk().Settings().interstitial.fillRate = 0.5;
+    Sdk().Settings().random = [&] {
         const double draw = draws.front();
         draws.pop_front();
         return draw;
     };
     Initialize();
-    AdMediation::LoadInterstitial(Unit);
+    Sdk().LoadInterstitial(Unit);
     RunFrames(60);
-    AdMediation::LoadInterstitial(Unit);
+    Sdk().LoadInterstitial(Unit);
     RunFrames(60);
     EXPECT_EQ(m_Journal.Take(),
               (std::vector<std::string>{fmt::format("LoadFailed {} 204", Unit), fmt::format("Loaded {}", Unit)}));
@@ -233,20 +239,20 @@ TEST_F(AdMediationTest, TheSameSeedGivesTheSameLoads)
         settings.seed = 7;
         settings.interstitial.fillRate = 0.5;
         settings.interstitial.maxLoadSeconds = 3.0;
-        AdMediation::Start(settings);
-        AdMediation::SetInterstitialListener(m_Journal.Fullscreen());
+        AdMediation::Install(std::make_unique<SimulatedAdMediation>(settings));
+        Sdk().SetInterstitialListener(m_Journal.Fullscreen());
         Initialize();
         // Per load: the frames it took and whether it filled.
         std::vector<std::string> outcomes;
         for (int i = 0; i < 12; ++i) {
             const std::string unit = fmt::format("unit{}", i);
-            AdMediation::LoadInterstitial(unit);
+            Sdk().LoadInterstitial(unit);
             int frames = 0;
             while (frames < 180 && m_Journal.Take().empty()) {
                 RunFrames(1);
                 ++frames;
             }
-            outcomes.push_back(fmt::format("{} {}", frames, AdMediation::IsInterstitialReady(unit) ? "filled" : "empty"));
+            outcomes.push_back(fmt::format("{} {}", frames, Sdk().IsInterstitialReady(unit) ? "filled" : "empty"));
         }
         return outcomes;
     };
@@ -260,11 +266,11 @@ TEST_F(AdMediationTest, TheSameSeedGivesTheSameLoads)
 TEST_F(AdMediationTest, InterstitialIsAWindowOverTheGameUntilClosed)
 {
     LoadInterstitial();
-    AdMediation::ShowInterstitial(Unit, "Level_Start");
+    Sdk().ShowInterstitial(Unit, "Level_Start");
     EXPECT_TRUE(m_Journal.Take().empty()); // never inside the call
-    AdMediationWindow* window = AdMediation::ShowingWindow();
+    AdMediationWindow* window = Sdk().ShowingWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(AdMediation::IsInterstitialReady(Unit));
+    EXPECT_FALSE(Sdk().IsInterstitialReady(Unit));
 
     const Canvas* canvas = window->gameObject()->GetComponent<Canvas>();
     EXPECT_EQ(canvas->sortingLayerName, SortingLayers::Names().back());
@@ -284,24 +290,24 @@ TEST_F(AdMediationTest, InterstitialIsAWindowOverTheGameUntilClosed)
     // The backdrop takes touches meant for the game; the close button sits on it.
     EXPECT_EQ(UiSystem::Raycast({270, 480}), window->adButton()->gameObject());
     window->closeButton()->Press();
-    EXPECT_EQ(AdMediation::ShowingWindow(), nullptr);
+    EXPECT_EQ(Sdk().ShowingWindow(), nullptr);
     EXPECT_TRUE(m_Journal.Take().empty());
     RunFrames(1);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{fmt::format("Hidden {}", Unit)});
     EXPECT_EQ(UiSystem::Raycast({270, 480}), nullptr);
 
-    AdMediation::LoadInterstitial(Unit); // the unit loads again after its ad
+    Sdk().LoadInterstitial(Unit); // the unit loads again after its ad
     RunFrames(60);
-    EXPECT_TRUE(AdMediation::IsInterstitialReady(Unit));
+    EXPECT_TRUE(Sdk().IsInterstitialReady(Unit));
 }
 
 TEST_F(AdMediationTest, TappingTheAdIsAClick)
 {
     LoadInterstitial();
-    AdMediation::ShowInterstitial(Unit);
+    Sdk().ShowInterstitial(Unit);
     RunFrames(1);
     m_Journal.Take();
-    AdMediation::ShowingWindow()->adButton()->Press();
+    Sdk().ShowingWindow()->adButton()->Press();
     RunFrames(1);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{fmt::format("Clicked {}", Unit)});
 }
@@ -317,13 +323,13 @@ class RewardedWatchTest : public AdMediationTest, public ::testing::WithParamInt
 TEST_P(RewardedWatchTest, TheRewardComesOnlyForAnAdWatchedToItsEnd)
 {
     Initialize();
-    AdMediation::LoadRewardedAd(Unit);
+    Sdk().LoadRewardedAd(Unit);
     RunFrames(60);
-    AdMediation::ShowRewardedAd(Unit, "GetProp");
+    Sdk().ShowRewardedAd(Unit, "GetProp");
     RunFrames(1);
     m_Journal.Take();
     RunFrames(Seconds(GetParam().watchedSeconds));
-    AdMediation::ShowingWindow()->closeButton()->Press();
+    Sdk().ShowingWindow()->closeButton()->Press();
     RunFrames(1);
 
     std::vector<std::string> expected;
@@ -342,80 +348,175 @@ INSTANTIATE_TEST_SUITE_P(Watches, RewardedWatchTest,
 TEST_F(AdMediationTest, ShowingFailsWithoutAReadyAdOrWhileAnotherIsOnScreen)
 {
     Initialize();
-    AdMediation::ShowRewardedAd(Unit);
+    Sdk().ShowRewardedAd(Unit);
     RunFrames(1);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{fmt::format("DisplayFailed {} -2", Unit)});
-    EXPECT_EQ(AdMediation::ShowingWindow(), nullptr);
+    EXPECT_EQ(Sdk().ShowingWindow(), nullptr);
 
-    AdMediation::LoadInterstitial(Unit);
-    AdMediation::LoadRewardedAd(Unit);
+    Sdk().LoadInterstitial(Unit);
+    Sdk().LoadRewardedAd(Unit);
     RunFrames(60);
     m_Journal.Take();
-    AdMediation::ShowInterstitial(Unit);
-    AdMediation::ShowRewardedAd(Unit);
+    Sdk().ShowInterstitial(Unit);
+    Sdk().ShowRewardedAd(Unit);
     RunFrames(1);
     EXPECT_EQ(m_Journal.Take(), (std::vector<std::string>{fmt::format("Displayed {} ", Unit),
                                                           fmt::format("Paid {} Interstitial 0.012", Unit),
                                                           fmt::format("DisplayFailed {} -3", Unit)}));
-    EXPECT_TRUE(AdMediation::IsRewardedAdReady(Unit)); // kept for later
+    EXPECT_TRUE(Sdk().IsRewardedAdReady(Unit)); // kept for later
 }
 
 TEST_F(AdMediationTest, AFailedDisplaySpendsTheAd)
 {
     LoadInterstitial();
-    AdMediation::Settings().displayFailureRate = 1.0;
-    AdMediation::ShowInterstitial(Unit);
+    Sdk().Settings().displayFailureRate = 1.0;
+    Sdk().ShowInterstitial(Unit);
     RunFrames(1);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{fmt::format("DisplayFailed {} -4", Unit)});
-    EXPECT_EQ(AdMediation::ShowingWindow(), nullptr);
-    EXPECT_FALSE(AdMediation::IsInterstitialReady(Unit));
+    EXPECT_EQ(Sdk().ShowingWindow(), nullptr);
+    EXPECT_FALSE(Sdk().IsInterstitialReady(Unit));
 }
 
 TEST_F(AdMediationTest, BannerPaysWhenShownAndAgainAtEachRefresh)
 {
     Initialize();
-    AdMediation::CreateBanner("banner", AdViewPosition::BottomCenter);
+    Sdk().CreateBanner("banner", AdViewPosition::BottomCenter);
     RunFrames(60);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{"Loaded banner"});
     RunFrames(Seconds(60.0f)); // hidden: no impression, no refresh
     EXPECT_TRUE(m_Journal.Take().empty());
 
-    AdMediation::ShowBanner("banner");
-    EXPECT_TRUE(AdMediation::IsBannerShowing("banner"));
+    Sdk().ShowBanner("banner");
+    EXPECT_TRUE(Sdk().IsBannerShowing("banner"));
     RunFrames(1);
     EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{"Paid banner Banner 0.0006"});
-    AdMediation::HideBanner("banner");
-    AdMediation::ShowBanner("banner"); // the same ad is not paid twice
+    Sdk().HideBanner("banner");
+    Sdk().ShowBanner("banner"); // the same ad is not paid twice
     RunFrames(Seconds(31.0f));
     EXPECT_EQ(m_Journal.Take(), (std::vector<std::string>{"Loaded banner", "Paid banner Banner 0.0006"}));
 
-    AdMediation::DestroyBanner("banner");
-    EXPECT_FALSE(AdMediation::IsBannerShowing("banner"));
+    Sdk().DestroyBanner("banner");
+    EXPECT_FALSE(Sdk().IsBannerShowing("banner"));
     RunFrames(Seconds(61.0f));
     EXPECT_TRUE(m_Journal.Take().empty());
 }
 
 TEST_F(AdMediationTest, MediumRectanglesHaveTheirOwnListener)
 {
-    AdMediation::SetMRecListener(m_Journal.View());
-    AdMediation::SetBannerListener({});
+    Sdk().SetMRecListener(m_Journal.View());
+    Sdk().SetBannerListener({});
     Initialize();
-    AdMediation::CreateMRec("mrec", AdViewPosition::Centered);
-    AdMediation::ShowMRec("mrec");
+    Sdk().CreateMRec("mrec", AdViewPosition::Centered);
+    Sdk().ShowMRec("mrec");
     RunFrames(60);
     EXPECT_EQ(m_Journal.Take(), (std::vector<std::string>{"Loaded mrec", "Paid mrec MRec 0.0015"}));
-    AdMediation::HideMRec("mrec");
-    EXPECT_FALSE(AdMediation::IsMRecShowing("mrec"));
+    Sdk().HideMRec("mrec");
+    EXPECT_FALSE(Sdk().IsMRecShowing("mrec"));
+}
+
+std::vector<std::string> TextsUnder(const GameObject* object)
+{
+    std::vector<std::string> texts;
+    for (const Text* text : object->GetComponentsInChildren<Text>())
+        texts.push_back(text->text());
+    return texts;
+}
+
+TEST_F(AdMediationTest, AShownBannerIsDrawnAsATestAdAtTheBottomEdge)
+{
+    Initialize();
+    Sdk().CreateBanner("banner", AdViewPosition::BottomCenter);
+    Sdk().SetBannerBackgroundColor("banner", Color::FromHex(0x00000000, true));
+    Sdk().ShowBanner("banner");
+    EXPECT_EQ(Sdk().DrawnView("banner"), nullptr); // nothing to draw before the ad has loaded
+    RunFrames(60);
+    AdMediationAdView* banner = Sdk().DrawnView("banner");
+    ASSERT_NE(banner, nullptr);
+    m_Journal.Take();
+
+    const Canvas* canvas = banner->gameObject()->GetComponent<Canvas>();
+    const int layer = SortingLayers::IndexOf(canvas->sortingLayerName);
+    EXPECT_GT(layer, SortingLayers::IndexOf("Game"));
+    EXPECT_LT(layer, SortingLayers::IndexOf("Dialog"));
+    const auto texts = TextsUnder(banner->gameObject());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), AdMediationAdView::Label), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "This is a 320 x 50 test ad."), texts.end());
+
+    // 150 reference units tall at the foot of a 540 x 960 screen (y up): 75 pixels.
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({270, 10}), banner->adButton()->gameObject());
+    EXPECT_EQ(UiSystem::Raycast({270, 90}), nullptr);
+    EXPECT_EQ(UiSystem::Raycast({5, 10}), nullptr); // the strip beside the ad takes no touches
+    banner->adButton()->Press();
+    RunFrames(1);
+    EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{"Clicked banner"});
+
+    Sdk().HideBanner("banner");
+    RunFrames(1);
+    EXPECT_EQ(Sdk().DrawnView("banner"), nullptr);
+    EXPECT_EQ(UiSystem::Raycast({270, 10}), nullptr);
+}
+
+TEST_F(AdMediationTest, AWindowCoversABannerAndADestroyedBannerIsGone)
+{
+    LoadInterstitial();
+    Sdk().CreateBanner("banner", AdViewPosition::BottomCenter);
+    Sdk().ShowBanner("banner");
+    RunFrames(60);
+    ASSERT_NE(Sdk().DrawnView("banner"), nullptr);
+    Sdk().ShowInterstitial(Unit);
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({270, 10}), Sdk().ShowingWindow()->adButton()->gameObject());
+
+    Sdk().DestroyBanner("banner");
+    RunFrames(1);
+    EXPECT_EQ(Sdk().DrawnView("banner"), nullptr);
+    EXPECT_FALSE(Sdk().IsBannerShowing("banner"));
+}
+
+TEST_F(AdMediationTest, AShownMediumRectangleIsDrawnInTheCentre)
+{
+    Initialize();
+    Sdk().CreateMRec("mrec", AdViewPosition::Centered);
+    Sdk().ShowMRec("mrec");
+    RunFrames(61);
+    AdMediationAdView* mrec = Sdk().DrawnView("mrec");
+    ASSERT_NE(mrec, nullptr);
+    EXPECT_EQ(mrec->format(), AdFormat::MRec);
+    const auto texts = TextsUnder(mrec->gameObject());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "This is a 300 x 250 test ad."), texts.end());
+    // 900 x 750 units: 450 x 375 pixels around the centre.
+    EXPECT_EQ(UiSystem::Raycast({270, 480}), mrec->adButton()->gameObject());
+    EXPECT_EQ(UiSystem::Raycast({270, 480 - 200}), nullptr);
+    EXPECT_EQ(UiSystem::Raycast({30, 480}), nullptr);
+    Sdk().HideMRec("mrec");
+    RunFrames(1);
+    EXPECT_EQ(Sdk().DrawnView("mrec"), nullptr);
+}
+
+TEST_F(AdMediationTest, AWindowTakenAwayWithoutItsCloseButtonStillReportsTheAdHidden)
+{
+    LoadInterstitial();
+    Sdk().ShowInterstitial(Unit);
+    RunFrames(1);
+    m_Journal.Take();
+    GameObject::Destroy(Sdk().ShowingWindow()->gameObject());
+    RunFrames(2);
+    EXPECT_EQ(Sdk().ShowingWindow(), nullptr);
+    EXPECT_EQ(m_Journal.Take(), std::vector<std::string>{fmt::format("Hidden {}", Unit)});
+    Sdk().LoadInterstitial(Unit); // the unit is free again
+    RunFrames(60);
+    EXPECT_TRUE(Sdk().IsInterstitialReady(Unit));
 }
 
 TEST_F(AdMediationTest, ResetTakesTheWindowAway)
 {
     LoadInterstitial();
-    AdMediation::ShowInterstitial(Unit);
-    AdMediation::Reset();
+    Sdk().ShowInterstitial(Unit);
+    AdMediation::Uninstall();
     RunFrames(1);
-    EXPECT_EQ(AdMediation::ShowingWindow(), nullptr);
-    EXPECT_FALSE(AdMediation::IsInitialized());
+    EXPECT_EQ(Sdk().ShowingWindow(), nullptr);
+    EXPECT_FALSE(Sdk().IsInitialized());
     EXPECT_TRUE(m_Journal.Take().empty());
 }
 

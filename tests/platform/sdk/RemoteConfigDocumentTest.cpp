@@ -67,6 +67,14 @@ TEST(RemoteConfigValueTest, ReadsEachTypeOnlyFromMatchingText)
         {"inf", std::nullopt, std::nullopt, std::nullopt},
         {"nan", std::nullopt, std::nullopt, std::nullopt},
         {"1e400", std::nullopt, std::nullopt, std::nullopt},
+        {"1e3", 1000, 1000.0, std::nullopt},
+        {"1000.0", 1000, 1000.0, std::nullopt},
+        {"-2.5e1", -25, -25.0, std::nullopt},
+        {"-0.0", 0, -0.0, std::nullopt},
+        {"1.5", std::nullopt, 1.5, std::nullopt},
+        {"1e-3", std::nullopt, 0.001, std::nullopt},
+        {"9.3e18", std::nullopt, 9.3e18, std::nullopt},
+        {"-9.2233720368547758e18", INT64_MIN, -9223372036854775808.0, std::nullopt},
     };
     for (const auto& c : cases) {
         const RemoteConfigValue value(c.text, RemoteValueSource::Remote);

@@ -5,6 +5,8 @@
 #include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/MainThreadQueue.h"
+#include "platform/net/WebRequests.h"
 
 #include "support/TempFolder.h"
 
@@ -18,6 +20,25 @@ namespace {
 
 using namespace pairwell::platform;
 using namespace std::chrono_literals;
+
+// Answers every GET with the one answer it was given, in the Tasks phase of the next frame, and
+// writes down the URLs asked for.
+class ScriptedWebRequests : public WebRequests {
+public:
+    explicit ScriptedWebRequests(HttpResponse answer) : m_Answer(std::move(answer)) {}
+
+    void Get(const std::string& url, Callback done) override
+    {
+        m_Urls.push_back(url);
+        m_Queue.Post([answer = m_Answer, done = std::move(done)] { done(answer); });
+    }
+
+    std::vector<std::string> m_Urls;
+
+private:
+    HttpResponse m_Answer;
+    MainThreadQueue m_Queue;
+};
 
 class RemoteConfigServicesTest : public ::testing::Test {
 protected:
@@ -102,6 +123,36 @@ TEST_F(RemoteConfigServicesTest, ASuccessfulFetchTakesEffectOnlyWhenActivated)
     EXPECT_EQ(service.GetValue("tp_large").Source(), RemoteValueSource::Remote);
     EXPECT_EQ(service.GetKeysByPrefix("tp_"), (std::vector<std::string>{"tp_large", "tp_new"}));
     EXPECT_FALSE(service.ActivateAsync()); // nothing new
+}
+
+TEST_F(RemoteConfigServicesTest, OnlyASuccessfulWebAnswerBringsValues)
+{
+    struct Case {
+        const char* name;
+        HttpResponse answer;
+        RemoteFetchTaskStatus status;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"ok", {200, R"({"tp_large": 80})", ""}, RemoteFetchTaskStatus::Completed, "80"},
+        {"server error", {503, R"({"tp_large": 80})", ""}, RemoteFetchTaskStatus::Faulted, "50"},
+        {"not found", {404, "", ""}, RemoteFetchTaskStatus::Faulted, "50"},
+        {"no connection", {0, "", "Could not resolve host"}, RemoteFetchTaskStatus::Faulted, "50"},
+    };
+    for (const auto& c : cases) {
+        ScriptedWebRequests web(c.answer);
+        RemoteConfigSettings settings;
+        settings.documentUrl = "https://config.example/remote.json";
+        FirebaseRemoteConfigService service(settings, web);
+        service.SetDefaults({{"tp_large", Int(50)}});
+        std::optional<RemoteFetchTaskStatus> status;
+        service.FetchAsync(0, [&](RemoteFetchTaskStatus s) { status = s; });
+        FrameHooks::Run(FramePhase::Tasks);
+        EXPECT_EQ(status, c.status) << c.name;
+        service.ActivateAsync();
+        EXPECT_EQ(service.GetValue("tp_large").StringValue(), c.value) << c.name;
+        EXPECT_EQ(web.m_Urls, std::vector<std::string>{settings.documentUrl}) << c.name;
+    }
 }
 
 TEST_F(RemoteConfigServicesTest, FailedCancelledThrottledAndMalformedFetchesLeaveTheDefaults)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/FrameHooks.h"
+#include "platform/sdk/ReviewService.h"
 #include "support/PlatformFixture.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,39 @@ TEST_F(ReviewManagerTest, ErrorCodesHaveTheirNames)
     EXPECT_STREQ(platform::ReviewErrorCodeName(ReviewErrorCode::NoError), "NoError");
     EXPECT_STREQ(platform::ReviewErrorCodeName(ReviewErrorCode::InvalidRequest), "InvalidRequest");
     EXPECT_STREQ(platform::ReviewErrorCodeName(static_cast<ReviewErrorCode>(99)), "Unknown");
+}
+
+// A service that refuses every call at once and counts them.
+class RefusingReviewService : public platform::ReviewService {
+public:
+    explicit RefusingReviewService(int& calls) : m_Calls(calls) {}
+    std::shared_ptr<ReviewOperation> RequestReviewFlow() override { return Refused(); }
+    std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo&) override { return Refused(); }
+
+private:
+    std::shared_ptr<ReviewOperation> Refused()
+    {
+        ++m_Calls;
+        auto operation = std::make_shared<ReviewOperation>();
+        operation->Answer(ReviewErrorCode::ServiceUnavailable, std::nullopt);
+        return operation;
+    }
+    int& m_Calls;
+};
+
+TEST_F(ReviewManagerTest, CallsGoToTheInstalledServiceUntilTheEngineResets)
+{
+    int calls = 0;
+    platform::ReviewService::Install(std::make_unique<RefusingReviewService>(calls));
+    EXPECT_EQ(m_Manager.RequestReviewFlow()->Error(), ReviewErrorCode::ServiceUnavailable);
+    EXPECT_EQ(m_Manager.LaunchReviewFlow(ReviewInfo{1})->Error(), ReviewErrorCode::ServiceUnavailable);
+    EXPECT_EQ(calls, 2);
+
+    platform::Engine::Reset(); // back to the simulated service
+    auto request = m_Manager.RequestReviewFlow();
+    ASSERT_GE(FramesUntilDone(*request), 1);
+    EXPECT_TRUE(request->Info().has_value());
+    EXPECT_EQ(calls, 2);
 }
 
 } // namespace
