@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "data/GameDefine.h"
 #include "data/PlayerPrefsUtil.h"
+#include "data/SaturatingInt.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void SetModeInt(const char* keyFormat, GameMode mode, int value)
 
 void AddModeInt(const char* keyFormat, GameMode mode, int addValue)
 {
-    SetModeInt(keyFormat, mode, GetModeInt(keyFormat, mode) + addValue);
+    SetModeInt(keyFormat, mode, SaturatingInt::Add(GetModeInt(keyFormat, mode), addValue));
 }
 
 } // namespace
@@ -81,7 +82,7 @@ int PlayerDataModule::GetPropNum(PropType propType) const
 void PlayerDataModule::ChangePropNum(PropType propType, int delta)
 {
     if (const PropEntry* entry = PropEntryOf(propType))
-        PlayerPrefsUtil::SetInt(entry->key, GetPropNum(propType) + delta);
+        PlayerPrefsUtil::SetInt(entry->key, SaturatingInt::Add(GetPropNum(propType), delta));
 }
 
 void PlayerDataModule::UseProp(PropType propType, ResourceType type, const std::string& place)
@@ -122,8 +123,8 @@ void PlayerDataModule::AddUpdateNumEvent(PropType propType, const UpdateNumActio
         listeners->push_back(action);
         return;
     }
-    auto same = std::find_if(listeners->begin(), listeners->end(),
-                             [&action](const UpdateNumAction& listener) { return listener.SameOwner(action); });
+    // Equal means the same target and handler; the owner alone may hold several listeners.
+    auto same = std::find(listeners->begin(), listeners->end(), action);
     if (same != listeners->end())
         listeners->erase(same);
 }

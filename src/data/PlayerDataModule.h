@@ -120,6 +120,8 @@ private:
     void CallUpdateNumEvent(PropType propType);
     void ChangePropNum(PropType propType, int delta);
 
+    // The stored season end; an unreadable one is rebuilt while a season runs.
+    platform::DateTime LoadTenPassEndTime();
     int FirstUnclaimedExtra() const;
     void RecordClaim(int index, bool isPassTrack);
 

@@ -12,6 +12,7 @@ void Timer::SetTimer(float time, std::function<void()> onComplete, int loop, boo
 {
     // A run left counting would call back on a timer that reads as stopped.
     StopTask(m_Task);
+    ++m_RunId;
     OnComplete = std::move(onComplete);
     m_IsPlay = false;
     m_IsPause = false;
@@ -34,6 +35,7 @@ void Timer::Play()
 void Timer::Begin(bool repeat)
 {
     StopTask(m_Task);
+    ++m_RunId;
     m_UsedTime = 0.0;
     m_IsPlay = true;
     m_IsPause = false;
@@ -69,13 +71,16 @@ platform::Routine Timer::Count()
 void Timer::FinishRun()
 {
     m_LastRunEndFrame = Time::frameCount();
-    const platform::TaskHandle run = m_Task;
-    if (OnComplete)
-        OnComplete();
-    // The callback stopped or restarted the timer: that decision stands.
-    if (!m_IsPlay || !(m_Task == run))
+    const unsigned run = m_RunId;
+    // Called on a copy: a callback that sets the timer anew replaces OnComplete while it runs.
+    if (const std::function<void()> onComplete = OnComplete)
+        onComplete();
+    // The callback set the timer anew or restarted it: that decision stands.
+    if (m_RunId != run)
         return;
-    if (m_Loop == -1 || (m_Loop != 0 && --m_Loop >= 1)) {
+    // A Stop from the callback makes this run the last, whatever Loop says.
+    const bool again = m_Loop == -1 || (m_Loop != 0 && --m_Loop >= 1);
+    if (again && m_IsPlay) {
         Begin(true);
         return;
     }

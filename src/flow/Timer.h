@@ -54,6 +54,7 @@ private:
     long long m_LastRunEndFrame = -1;
     bool m_IsRepeat = false; // the run was started by the loop, not by Play
     platform::TaskHandle m_Task;
+    unsigned m_RunId = 0; // changes with every SetTimer and every run started
 };
 
 } // namespace pairwell

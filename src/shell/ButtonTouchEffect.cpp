@@ -53,31 +53,52 @@ void ButtonTouchEffect::AddListener(std::function<void()> callback)
         if (effect == nullptr)
             return;
         AudioManager::Instance().PlayAudioEffect(effect->m_AudioName);
-        effect->StartTask(effect->Click(callback));
+        effect->BeginPause();
+        if (callback)
+            callback();
     });
 }
 
-platform::Routine ButtonTouchEffect::Click(std::function<void()> callback)
+// One pause per button: the listeners of one click share it, and it runs from that click.
+void ButtonTouchEffect::BeginPause()
 {
-    ++m_PausingClicks;
+    m_Pausing = true;
     if (platform::Button* button = Btn())
         button->SetEnabled(false);
-    if (callback)
-        callback();
+    StopTask(m_Pause);
+    m_Pause = StartTask(Pause());
+    EndPauseCutShort();
+}
+
+platform::Routine ButtonTouchEffect::Pause()
+{
     co_await platform::Wait::Seconds(ClickPause);
-    --m_PausingClicks;
-    if (platform::Button* button = Btn(); button && m_IsCanTouch && m_PausingClicks == 0)
+    EndPause();
+}
+
+void ButtonTouchEffect::EndPause()
+{
+    m_Pausing = false;
+    if (platform::Button* button = Btn(); button && m_IsCanTouch)
         button->SetEnabled(true);
+}
+
+// Hiding the object stops its tasks, and with them the pause's own end: the button must not stay
+// dead. Turning only this component off leaves the pause running to its end.
+void ButtonTouchEffect::EndPauseCutShort()
+{
+    if (m_Pausing && !m_Pause.IsRunning())
+        EndPause();
+}
+
+void ButtonTouchEffect::OnEnable()
+{
+    EndPauseCutShort();
 }
 
 void ButtonTouchEffect::OnDisable()
 {
-    // Hiding the object stops the pause under way; the button must not stay dead when shown again.
-    if (m_PausingClicks == 0)
-        return;
-    m_PausingClicks = 0;
-    if (platform::Button* button = Btn(); button && m_IsCanTouch)
-        button->SetEnabled(true);
+    EndPauseCutShort();
 }
 
 void ButtonTouchEffect::SetEnable(bool enable)

@@ -4,6 +4,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/core/WeakRef.h"
 #include "platform/tasks/Routine.h"
+#include "platform/tasks/TaskHandle.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerHandlers.h"
@@ -47,17 +48,22 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnCloned(const platform::CloneMap& map) override;
 
 private:
     platform::Button* Btn();
-    platform::Routine Click(std::function<void()> callback);
+    void BeginPause();
+    platform::Routine Pause();
+    void EndPause();
+    void EndPauseCutShort();
     void Feedback(std::shared_ptr<platform::Tween> tween);
     void ResetScale();
 
     std::shared_ptr<platform::Tween> m_Feedback;
-    int m_PausingClicks = 0;
+    platform::TaskHandle m_Pause;
+    bool m_Pausing = false; // the button is held off by a click's pause
 };
 
 } // namespace pairwell

@@ -10,7 +10,7 @@ void EventManager::RegisterEvent(const std::string& EventName, const EventDelega
 {
     if (EventName.empty() || !Callback)
         return;
-    m_EventDict[EventName].push_back(Callback);
+    m_EventDict[EventName].push_back(std::make_shared<Registration>(Registration{Callback}));
 }
 
 void EventManager::RemoveEvent(const std::string& EventName, const EventDelegateCallback& CallBack)
@@ -20,7 +20,8 @@ void EventManager::RemoveEvent(const std::string& EventName, const EventDelegate
         return;
     auto& list = entry->second;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (*it == CallBack) {
+        if ((*it)->callback == CallBack) {
+            (*it)->removed = true;
             list.erase(std::next(it).base());
             break;
         }
@@ -45,12 +46,15 @@ void EventManager::TriggerEvent(const std::string& EventName, const std::vector<
 
 void EventManager::Dispatch(const std::string& EventName, const EventInfo& info)
 {
-    // The list is read once: handlers that register or remove take effect from the next raise.
-    const std::vector<EventDelegateCallback> listeners = m_EventDict[EventName];
-    for (const auto& callback : listeners) {
+    // The list is read once: a listener added by a handler waits for the next raise. One
+    // removed by a handler is not called again, even later in this raise: its target may be gone.
+    const RegistrationList listeners = m_EventDict[EventName];
+    for (const auto& registration : listeners) {
+        if (registration->removed)
+            continue;
         // A failing handler must not leave the raiser's work half done: log it and go on.
         try {
-            callback(info);
+            registration->callback(info);
         } catch (const std::exception& e) {
             platform::Log::Error("EventManager handler of {} failed: {}", EventName, e.what());
         } catch (...) {

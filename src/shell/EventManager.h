@@ -5,6 +5,7 @@
 #include "shell/Singleton.h"
 
 #include <any>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,9 +25,16 @@ public:
     std::size_t ListenerCount(const std::string& EventName) const;
 
 private:
+    // Shared with the dispatches under way, which skip it once it has been removed.
+    struct Registration {
+        EventDelegateCallback callback;
+        bool removed = false;
+    };
+    using RegistrationList = std::vector<std::shared_ptr<Registration>>;
+
     void Dispatch(const std::string& EventName, const EventInfo& info);
 
-    std::unordered_map<std::string, std::vector<EventDelegateCallback>> m_EventDict;
+    std::unordered_map<std::string, RegistrationList> m_EventDict;
 };
 
 } // namespace pairwell

@@ -44,9 +44,16 @@ void UIBase::OnCloned(const platform::CloneMap& map)
 
 void UIBase::Show(const std::string& name, const ParamList& Parm)
 {
+    m_InOnShow = true;
     OnShow(Parm);
-    AudioManager::Instance().PlayAudioEffect("dialog_show");
+    m_InOnShow = false;
     PanelPath = name;
+    // Closed by its own OnShow: it was never seen, so it neither sounds nor appears.
+    if (m_Closing) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    AudioManager::Instance().PlayAudioEffect("dialog_show");
     gameObject()->SetActive(true);
     RectTransform* content = m_Content.Get();
     if (content == nullptr) {
@@ -112,7 +119,7 @@ void UIBase::Close(bool /*immediately*/)
         m_ShowSequence.reset();
     }
     RectTransform* content = m_Content.Get();
-    if (content == nullptr || ShowType == PanelShowType::None) {
+    if (content == nullptr || ShowType == PanelShowType::None || m_InOnShow) {
         CloseOver();
         return;
     }

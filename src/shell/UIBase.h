@@ -68,6 +68,7 @@ private:
     std::shared_ptr<platform::Sequence> m_ShowSequence;
     std::shared_ptr<platform::Sequence> m_CloseSequence;
     bool m_Closing = false;
+    bool m_InOnShow = false; // a close from its own OnShow ends at once: nothing was seen yet
 };
 
 } // namespace pairwell

@@ -13,6 +13,7 @@
 #include "shell/MessagePanel.h"
 
 #include <algorithm>
+#include <utility>
 #include <fmt/core.h>
 
 namespace pairwell {
@@ -90,9 +91,15 @@ UIBase* UIManager::ShowUI(const std::string& PanelPath, const UIBase::ParamList&
         m_UIDict[PanelPath] = ui;
         // In the order before OnShow runs, so a window it opens stands in front of it.
         BringToFront(PanelPath);
+        ++m_ShowDepth;
         ui->Show(PanelPath, Parm);
+        --m_ShowDepth;
     }
     EventManager::Instance().TriggerEvent(EventNames::UI_EVENT_EXIST_SHOW_DIALOG);
+    // A window that closed during its own show: the game hears of the show first, then that
+    // every window has gone, and is not left paused.
+    if (m_ShowDepth == 0 && std::exchange(m_CloseAllHeld, false))
+        OnLastWindowClosed();
     return GetUI(PanelPath);
 }
 
@@ -132,12 +139,7 @@ void UIManager::CloseUI(UIBase* ui)
     // A window already closing keeps its one close, and the name it left may belong to a newer window.
     if (ui == nullptr || ui->IsClosing())
         return;
-    // The name and its entry in the order belong to this window only when it is the registered one.
-    if (const auto it = m_UIDict.find(ui->PanelPath); it != m_UIDict.end() && it->second.Get() == ui) {
-        m_UIDict.erase(it);
-        if (const auto entry = std::find(m_UIList.begin(), m_UIList.end(), ui->PanelPath); entry != m_UIList.end())
-            m_UIList.erase(entry);
-    }
+    Unregister(*ui);
     ForgetDestroyedWindows();
     if (m_UIList.empty()) {
         ui->OnCloseOverEvent.AddListener([] {
@@ -146,6 +148,19 @@ void UIManager::CloseUI(UIBase* ui)
         });
     }
     ui->Close();
+}
+
+// Found by the window itself, not its PanelPath: that is set only once its OnShow has run, and
+// a name may belong to a newer window than this one.
+void UIManager::Unregister(const UIBase& ui)
+{
+    const auto it = std::find_if(m_UIDict.begin(), m_UIDict.end(),
+                                 [&ui](const auto& entry) { return entry.second.Get() == &ui; });
+    if (it == m_UIDict.end())
+        return;
+    if (const auto entry = std::find(m_UIList.begin(), m_UIList.end(), it->first); entry != m_UIList.end())
+        m_UIList.erase(entry);
+    m_UIDict.erase(it);
 }
 
 // A window destroyed without CloseUI would otherwise keep the game waiting for ever.
@@ -157,6 +172,10 @@ void UIManager::ForgetDestroyedWindows()
 
 void UIManager::OnLastWindowClosed()
 {
+    if (m_ShowDepth > 0) {
+        m_CloseAllHeld = true;
+        return;
+    }
     ForgetDestroyedWindows();
     // A window shown while this one was closing keeps the game waiting.
     if (m_UIList.empty())

@@ -30,8 +30,9 @@ public:
     static constexpr const char* MessagePanelName = "MessagePanel";
     static constexpr const char* SortingLayerName = "Dialog";
 
-    // The window, or null (logged) when no resource has that name. An open window is not
-    // shown again: it moves to the front of the order and keeps its parameters.
+    // The window, or null: when no resource has that name (logged), or when the window closed
+    // during its own show. An open window is not shown again: it moves to the front of the
+    // order and keeps its parameters.
     UIBase* ShowUI(const std::string& PanelPath, const UIBase::ParamList& Parm = {});
     UIBase* GetUI(const std::string& PanelPath) const;
     void CloseUI(const std::string& PanelPath);
@@ -59,6 +60,7 @@ private:
     void LoadMessagePanel();
     UIBase* CreateWindow(const std::string& name, const std::string& resource);
     void BringToFront(const std::string& name);
+    void Unregister(const UIBase& ui);
     void ForgetDestroyedWindows();
     void OnLastWindowClosed();
 
@@ -66,6 +68,9 @@ private:
     platform::WeakRef<MessagePanel> m_MessagePanel;
     std::map<std::string, platform::WeakRef<UIBase>, std::less<>> m_UIDict;
     std::vector<std::string> m_UIList;
+    // Windows whose Show is running; the last-window event waits until their show is told.
+    int m_ShowDepth = 0;
+    bool m_CloseAllHeld = false;
 };
 
 } // namespace pairwell

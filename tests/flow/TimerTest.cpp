@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace pairwell {
 namespace {
 
@@ -234,6 +237,110 @@ TEST_F(TimerTest, StopFromCallbackEndsRepeatingTimer)
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(timer->IsPlay());
 }
+
+struct OvershootCase {
+    float duration;
+    int loop;
+    int frames;
+    std::vector<long long> expectedFrames;
+};
+
+class TimerOvershootTest : public TimerTest, public ::testing::WithParamInterface<OvershootCase> {};
+
+TEST_P(TimerOvershootTest, EachRunEndsAtTheFirstFrameEndAtOrAfterItsDurationAndDropsTheOvershoot)
+{
+    const OvershootCase& c = GetParam();
+    timer->SetTimer(c.duration, Count(), c.loop, false);
+    timer->Play();
+    RunFrames(c.frames);
+    EXPECT_EQ(callFrames, c.expectedFrames);
+    if (c.loop != -1) {
+        EXPECT_FALSE(timer->IsPlay());
+        EXPECT_FLOAT_EQ(timer->UsedTime(), c.duration) << "the finished count reads as the whole duration";
+    }
+}
+
+// 0.11 s is 6.6 frames: runs end at frames 7, 14, 21; carrying the overshoot would give 7, 14, 20.
+INSTANTIATE_TEST_SUITE_P(Durations, TimerOvershootTest,
+                         ::testing::Values(OvershootCase{0.11f, -1, 21, {7, 14, 21}},
+                                           OvershootCase{1.01f, 3, 250, {61, 122, 183}},
+                                           OvershootCase{0.25f, -1, 45, {15, 30, 45}},
+                                           OvershootCase{0.3f, 0, 40, {18}}));
+
+TEST_F(TimerTest, ACallbackThatSetsTheTimerAnewRunsToItsEndAndTheNewSettingStands)
+{
+    // Long enough that the callback's captures live on the heap, where a freed callback shows.
+    const std::string label = "the first callback, still running";
+    std::vector<std::string> heard;
+    timer->SetTimer(0.5f, [this, label, &heard] {
+        timer->SetTimer(2, [&heard] { heard.emplace_back("second"); }, 0, false);
+        heard.push_back(label);
+    }, -1, false);
+    timer->Play();
+    RunFrames(30);
+    EXPECT_EQ(heard, std::vector<std::string>{label});
+    EXPECT_FALSE(timer->IsPlay()) << "set, not started";
+    EXPECT_FLOAT_EQ(timer->MaxTime(), 2.0f);
+    EXPECT_FLOAT_EQ(timer->UsedTime(), 0.0f);
+    EXPECT_EQ(timer->Loop(), 0);
+
+    RunFrames(200);
+    EXPECT_EQ(heard.size(), 1u);
+    timer->Play();
+    RunFrames(120);
+    EXPECT_EQ(heard, (std::vector<std::string>{label, "second"}));
+}
+
+TEST_F(TimerTest, ACallbackThatSetsAndPlaysTheTimerStartsTheNewRunAtOnce)
+{
+    int first = 0;
+    timer->SetTimer(0.5f, [this, &first] {
+        ++first;
+        timer->SetTimer(1, Count(), 2, false);
+        timer->Play();
+    }, 0, false);
+    timer->Play();
+    RunFrames(30 + 120);
+    EXPECT_EQ(first, 1);
+    EXPECT_THAT(callFrames, ::testing::ElementsAre(90, 150));
+    EXPECT_FALSE(timer->IsPlay());
+}
+
+struct StopCase {
+    const char* name;
+    int loop;
+    bool needDestroy;
+};
+
+class TimerStoppedByItsCallbackTest : public TimerTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(TimerStoppedByItsCallbackTest, ThatRunIsTheLastAndEndsAsALastRunDoes)
+{
+    const StopCase& c = GetParam();
+    platform::WeakRef<Timer> ref(timer);
+    timer->SetTimer(0.5f, [this] {
+        ++calls;
+        timer->Stop();
+    }, c.loop, c.needDestroy);
+    timer->Play();
+    RunFrames(30);
+    EXPECT_EQ(calls, 1);
+    if (c.needDestroy) {
+        EXPECT_FALSE(ref) << "set to go after its last run";
+    } else {
+        ASSERT_TRUE(ref);
+        EXPECT_FALSE(timer->IsPlay());
+        EXPECT_FLOAT_EQ(timer->RemainTime(), 0.0f);
+    }
+    RunFrames(60);
+    EXPECT_EQ(calls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, TimerStoppedByItsCallbackTest,
+                         ::testing::Values(StopCase{"OneRunDestroyed", 1, true}, StopCase{"CountedDestroyed", 3, true},
+                                           StopCase{"EndlessDestroyed", -1, true}, StopCase{"OneRunKept", 1, false},
+                                           StopCase{"CountedKept", 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimerTest, SetTimerDuringRunStopsTheOldCount)
 {

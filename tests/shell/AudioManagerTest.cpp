@@ -111,17 +111,51 @@ TEST_F(AudioManagerTest, TheFadeRunsOnTheGameClock)
     EXPECT_FLOAT_EQ(Music().Volume(), 1.0f);
 }
 
+// Silent sound whose music player counts how often it was started and stopped.
+class CountingMusicBackend : public platform::SilentAudioBackend {
+public:
+    class Player : public AudioSource {
+    public:
+        int plays = 0;
+        int stops = 0;
+
+    protected:
+        bool OnPlay() override
+        {
+            ++plays;
+            return true;
+        }
+        void OnPause() override {}
+        void OnResume() override {}
+        void OnStop() override { ++stops; }
+        void OnVolume() override {}
+        bool HasFinished() const override { return false; }
+    };
+
+    using SilentAudioBackend::SilentAudioBackend;
+    AudioSource& Music() override { return m_Player; }
+
+    Player m_Player;
+};
+
 TEST_F(AudioManagerTest, SelectingTheSameMusicAgainNeitherRestartsNorRefadesIt)
 {
+    auto& backend = static_cast<CountingMusicBackend&>(
+        platform::Audio::Install(std::make_unique<CountingMusicBackend>(PAIRWELL_ASSETS_DIR)));
+    const CountingMusicBackend::Player& player = backend.m_Player;
     Manager().PlayBackgroundMusic("bg_music_1");
     RunFrames(120);
-    const float volume = Music().Volume();
+    ASSERT_EQ(player.plays, 1);
+    const int stops = player.stops;
 
     Manager().PlayBackgroundMusic("bg_music_1");
-    RunFrames(1);
-
-    EXPECT_TRUE(Music().IsPlaying());
-    EXPECT_GE(Music().Volume(), volume);
+    EXPECT_TRUE(Music().IsPlaying()) << "not stopped for a new start";
+    // Full volume 5 s after the first start; a second fade would still be rising.
+    RunFrames(186);
+    EXPECT_EQ(player.plays, 1);
+    EXPECT_EQ(player.stops, stops);
+    EXPECT_FLOAT_EQ(Music().Volume(), 1.0f);
+    EXPECT_EQ(MusicName(), "bg_music_1");
 }
 
 TEST_F(AudioManagerTest, WithMusicOffTheTrackIsRememberedAndSwitchingOnStartsItWithTheFade)

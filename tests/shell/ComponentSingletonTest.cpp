@@ -3,11 +3,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/WeakRef.h"
+#include "shell/AudioManager.h"
 #include "shell/ComponentSingleton.h"
 #include "shell/EventManager.h"
+#include "shell/EventNames.h"
 #include "shell/PersistentInstance.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace pairwell {
 namespace {
@@ -147,15 +151,29 @@ TEST_F(ComponentSingletonTest, InstanceWhoseObjectWasDestroyedIsMadeAgain)
     EXPECT_EQ(SoundDesk::s_InitRuns, 2);
 }
 
-TEST_F(ComponentSingletonTest, TeardownWithoutBusCreatesNoBus)
+// The game's own manager that listens on the bus, torn down once the bus has gone: by its
+// Destroy, or with its object.
+class TeardownWithoutBusTest : public ComponentSingletonTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TeardownWithoutBusTest, TheAudioManagerLeavingTheBusCreatesNoBus)
 {
-    SoundDesk::Instance();
+    AudioManager& audio = AudioManager::Instance();
+    ASSERT_EQ(EventManager::Instance().ListenerCount(EventNames::ADS_REWARD_OPEN), 1u);
     EventManager::Instance().Destroy();
     ASSERT_FALSE(EventManager::CheckInstance());
-    SoundDesk::Instance().Destroy();
+    const WeakRef<AudioManager> alive(&audio);
+
+    if (GetParam())
+        audio.Destroy();
+    else
+        GameObject::Destroy(audio.gameObject());
     RunFrames(1);
+    ASSERT_FALSE(alive) << "its teardown ran";
     EXPECT_FALSE(EventManager::CheckInstance());
 }
+
+INSTANTIATE_TEST_SUITE_P(Teardowns, TeardownWithoutBusTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ByDestroy" : "WithItsObject"); });
 
 TEST_F(ComponentSingletonTest, PersistentInstanceTakesLatestAndSurvivesLoads)
 {

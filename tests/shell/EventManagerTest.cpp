@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pairwell {
@@ -60,15 +61,57 @@ TEST_F(EventManagerTest, DoubleRegistrationRunsTwiceAndOneRemovalLeavesOne)
 
 TEST_F(EventManagerTest, RemovalTakesTheLastEqualCallbackOnly)
 {
-    Listener other;
+    // [A, B, A]: taking the last A leaves A before B; taking the first would leave B before A.
     bus.RegisterEvent("E", EventDelegateCallback(&listener, &Listener::OnEvent));
     bus.RegisterEvent("E", EventDelegateCallback(&listener, &Listener::OnOther));
-    bus.RegisterEvent("E", EventDelegateCallback(&other, &Listener::OnEvent));
-    bus.RemoveEvent("E", EventDelegateCallback(&listener, &Listener::OnOther));
+    bus.RegisterEvent("E", EventDelegateCallback(&listener, &Listener::OnEvent));
+    bus.RemoveEvent("E", EventDelegateCallback(&listener, &Listener::OnEvent));
+    bus.TriggerEvent("E");
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"a:E", "b:E"}));
+}
+
+TEST_F(EventManagerTest, RemovalMatchesBothTargetAndHandler)
+{
+    Listener other;
+    bus.RegisterEvent("E", EventDelegateCallback(&listener, &Listener::OnEvent));
+    bus.RegisterEvent("E", EventDelegateCallback(&other, &Listener::OnOther));
+    bus.RemoveEvent("E", EventDelegateCallback(&other, &Listener::OnEvent));    // same handler, other target
+    bus.RemoveEvent("E", EventDelegateCallback(&listener, &Listener::OnOther)); // same target, other handler
+    bus.RemoveEvent("Elsewhere", EventDelegateCallback(&listener, &Listener::OnEvent));
     bus.TriggerEvent("E");
     EXPECT_EQ(listener.calls, std::vector<std::string>{"a:E"});
-    EXPECT_EQ(other.calls, std::vector<std::string>{"a:E"});
-    bus.RemoveEvent("E", EventDelegateCallback(&listener, &Listener::OnOther)); // no longer there
+    EXPECT_EQ(other.calls, std::vector<std::string>{"b:E"});
+}
+
+TEST_F(EventManagerTest, AListenerAddedDuringADispatchWaitsForTheNextRaise)
+{
+    Listener late;
+    int key = 0;
+    bool added = false;
+    bus.RegisterEvent("E", EventDelegateCallback(&key, &key, [&](const EventInfo&) {
+                          if (!std::exchange(added, true))
+                              bus.RegisterEvent("E", EventDelegateCallback(&late, &Listener::OnEvent));
+                      }));
+    bus.TriggerEvent("E");
+    EXPECT_TRUE(late.calls.empty());
+    bus.TriggerEvent("E");
+    EXPECT_EQ(late.calls, std::vector<std::string>{"a:E"});
+}
+
+TEST_F(EventManagerTest, AListenerRemovedDuringADispatchIsNotCalledAfter)
+{
+    Listener later;
+    int key = 0;
+    bus.RegisterEvent("E", EventDelegateCallback(&key, &key, [&](const EventInfo&) {
+                          bus.RemoveEvent("E", EventDelegateCallback(&later, &Listener::OnEvent));
+                      }));
+    bus.RegisterEvent("E", EventDelegateCallback(&later, &Listener::OnEvent));
+    bus.RegisterEvent("E", EventDelegateCallback(&listener, &Listener::OnOther));
+    bus.TriggerEvent("E");
+    EXPECT_TRUE(later.calls.empty()) << "not even later in the same raise";
+    EXPECT_EQ(listener.calls, std::vector<std::string>{"b:E"}) << "the others still run";
+    bus.TriggerEvent("E");
+    EXPECT_TRUE(later.calls.empty());
     EXPECT_EQ(bus.ListenerCount("E"), 2u);
 }
 

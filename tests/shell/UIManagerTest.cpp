@@ -170,6 +170,89 @@ TEST_F(UIManagerTest, EachLastWindowClosingOverAnotherTellsTheGameWhenItHasGone)
     EXPECT_EQ(m_AllClosed, 2);
 }
 
+enum class CloseMoment { InOnShow, InOnShowOver };
+
+struct SelfCloseCase {
+    const char* name;
+    PanelShowType showType;
+    bool withContent;
+    CloseMoment moment;
+    bool byName;
+};
+
+const SelfCloseCase SelfCloseCases[] = {
+    {"OnShowByWindow", PanelShowType::Largen, true, CloseMoment::InOnShow, false},
+    {"OnShowByName", PanelShowType::InOutBack, true, CloseMoment::InOnShow, true},
+    {"OnShowWithoutContent", PanelShowType::Largen, false, CloseMoment::InOnShow, false},
+    {"InstantShowOverByWindow", PanelShowType::None, true, CloseMoment::InOnShowOver, false},
+    {"InstantShowOverByName", PanelShowType::Fade, false, CloseMoment::InOnShowOver, true},
+    {"AnimatedShowOverByName", PanelShowType::Largen, true, CloseMoment::InOnShowOver, true},
+};
+
+class UIManagerSelfCloseTest : public UIManagerTest, public ::testing::WithParamInterface<SelfCloseCase> {};
+
+TEST_P(UIManagerSelfCloseTest, AWindowClosingItselfDuringItsShowLeavesTheListAndLetsTheGameGoOn)
+{
+    const SelfCloseCase& c = GetParam();
+    WeakRef<ProbeWindow> closed;
+    const std::function<void(ProbeWindow&)> closeSelf = [byName = c.byName, &closed](ProbeWindow& window) {
+        closed = &window;
+        if (byName)
+            UIManager::Instance().CloseUI("Quitter");
+        else
+            UIManager::Instance().CloseUI(&window);
+    };
+    WindowDesign design{c.showType, c.withContent};
+    (c.moment == CloseMoment::InOnShow ? design.whenShown : design.whenShowOver) = closeSelf;
+    RegisterWindow("Quitter", design);
+
+    Show("Quitter");
+    RunFrames(60);
+
+    EXPECT_TRUE(Manager().openWindows().empty());
+    EXPECT_EQ(Manager().GetUI("Quitter"), nullptr);
+    EXPECT_FALSE(closed) << "its close has ended";
+    EXPECT_EQ(m_WindowEvents, (Names{EventNames::UI_EVENT_EXIST_SHOW_DIALOG, EventNames::UI_EVENT_CLOSE_ALL_DIALOG}))
+        << "the last word the game hears is that every window has gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, UIManagerSelfCloseTest, ::testing::ValuesIn(SelfCloseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIManagerTest, AWindowClosedByItsOwnOnShowIsNeverSeenOrHeard)
+{
+    WindowDesign design{PanelShowType::Largen};
+    design.whenShown = [](ProbeWindow& window) { UIManager::Instance().CloseUI(&window); };
+    RegisterWindow("Quitter", design);
+
+    EXPECT_EQ(Show("Quitter"), nullptr) << "no longer registered";
+    const GameObject* quitter = Manager().canvas()->gameObject()->GetChild(1);
+    ASSERT_NE(quitter, nullptr);
+    EXPECT_FALSE(quitter->activeSelf());
+    EXPECT_EQ(PlayCount("dialog_show"), 0);
+    EXPECT_EQ(PlayCount("dialog_close"), 0);
+    RunFrames(1);
+    EXPECT_EQ(Manager().canvas()->gameObject()->childCount(), 1) << "only the strip";
+    EXPECT_EQ(m_AllClosed, 1);
+}
+
+TEST_F(UIManagerTest, AWindowClosingAnotherFromItsOnShowKeepsTheGameWaitingForItself)
+{
+    WindowDesign design{PanelShowType::Largen};
+    design.whenShown = [](ProbeWindow&) { UIManager::Instance().CloseUI("CantUseHintDialog"); };
+    RegisterWindow("Replacer", design);
+    Show("CantUseHintDialog");
+
+    ProbeWindow* replacer = Show("Replacer");
+    RunFrames(30);
+    EXPECT_EQ(Manager().openWindows(), Names{"Replacer"});
+    EXPECT_EQ(m_AllClosed, 0);
+
+    Manager().CloseUI(replacer);
+    RunFrames(18);
+    EXPECT_EQ(m_AllClosed, 1);
+}
+
 TEST_F(UIManagerTest, AWindowTheManagerDidNotOpenIsClosedAllTheSame)
 {
     GameObject* object = Resources::Instantiate(UIManager::FindResource("SettingDialog"), Manager().canvas()->gameObject());

@@ -194,6 +194,72 @@ INSTANTIATE_TEST_SUITE_P(Widgets, ButtonDisabledDuringPauseTest,
                          ::testing::Values(DisableCase{"ByTheOwner", false}, DisableCase{"ByTheCallback", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ToggleCase {
+    const char* name;
+    bool fromCallback;
+    int framesOff; // frames the effect stays off, counted from the click's frame
+    bool hiddenWhileOff;
+};
+
+class ButtonToggledDuringPauseTest : public ButtonTouchEffectTest, public ::testing::WithParamInterface<ToggleCase> {
+protected:
+    void TurnOff()
+    {
+        m_Effect->SetEnabled(false);
+        if (GetParam().hiddenWhileOff)
+            m_Button->gameObject()->SetActive(false);
+    }
+    void TurnOn()
+    {
+        m_Button->gameObject()->SetActive(true);
+        m_Effect->SetEnabled(true);
+    }
+};
+
+TEST_P(ButtonToggledDuringPauseTest, ThePauseStillEndsWithAUsableButton)
+{
+    const ToggleCase& c = GetParam();
+    m_Effect->AddListener([this, &c] {
+        ++m_Clicks;
+        if (c.fromCallback)
+            TurnOff();
+    });
+    Tap();
+    if (!c.fromCallback)
+        TurnOff();
+    RunFrames(c.framesOff);
+    TurnOn();
+    RunFrames(30);
+    ASSERT_TRUE(m_Button->enabled());
+
+    // Click after click, each pause ends as it should.
+    for (int click = 2; click <= 3; ++click) {
+        Tap();
+        EXPECT_EQ(m_Clicks, click);
+        EXPECT_FALSE(m_Button->enabled()) << "paused again";
+        RunFrames(30);
+        EXPECT_TRUE(m_Button->enabled()) << click;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, ButtonToggledDuringPauseTest,
+                         ::testing::Values(ToggleCase{"OffAndOnAtOnce", false, 0, false},
+                                           ToggleCase{"OffPastThePauseEnd", false, 40, false},
+                                           ToggleCase{"OffFromTheCallback", true, 5, false},
+                                           ToggleCase{"OffThenHiddenThenShown", false, 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ButtonTouchEffectTest, TurningTheEffectOffAndOnDoesNotCutThePauseShort)
+{
+    m_Effect->AddListener([this] { ++m_Clicks; });
+    Tap();
+    m_Effect->SetEnabled(false);
+    m_Effect->SetEnabled(true);
+    EXPECT_FALSE(m_Button->enabled());
+    Tap();
+    EXPECT_EQ(m_Clicks, 1) << "a second tap within the pause does nothing";
+}
+
 TEST_F(ButtonTouchEffectTest, EveryListenerIsCalledOnAClick)
 {
     std::vector<int> calls;

@@ -23,6 +23,7 @@
 #include "support/PlatformFixture.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,12 +85,17 @@ public:
     int closeOvers = 0;
     ParamList lastParameters;
     std::function<void(const CloseSequence&)> extendClose;
+    // What the window does from inside its own OnShow and OnShowOver.
+    std::function<void(ProbeWindow&)> whenShown;
+    std::function<void(ProbeWindow&)> whenShowOver;
 
 protected:
     void OnShow(const ParamList& Parm) override
     {
         ++shows;
         lastParameters = Parm;
+        if (whenShown)
+            whenShown(*this);
     }
     void OnClose(const CloseSequence& sequence) override
     {
@@ -97,7 +103,12 @@ protected:
         if (extendClose)
             extendClose(sequence);
     }
-    void OnShowOver() override { ++showOvers; }
+    void OnShowOver() override
+    {
+        ++showOvers;
+        if (whenShowOver)
+            whenShowOver(*this);
+    }
     void OnCloseOver() override { ++closeOvers; }
 };
 
@@ -106,6 +117,8 @@ struct WindowDesign {
     bool withContent = true;
     Color panelColor = Color::FromHex(0xE8503AFF, true);
     Vector2 panelSize{800.0f, 600.0f};
+    std::function<void(ProbeWindow&)> whenShown = nullptr;
+    std::function<void(ProbeWindow&)> whenShowOver = nullptr;
 };
 
 // The window's group opacity (1 without a group).
@@ -135,7 +148,7 @@ protected:
         PlatformFixture::TearDown();
         for (const std::string& path : m_Registered)
             Resources::Unregister(path);
-        Resources::Unregister(std::string(UIManager::DialogFolder) + "/" + UIManager::MessagePanelName);
+        Resources::Unregister(fmt::format("{}/{}", UIManager::DialogFolder, UIManager::MessagePanelName));
         if (PlayerDataModule::CheckInstance())
             PlayerDataModule::Instance().Destroy();
         if (EventManager::CheckInstance())
@@ -159,6 +172,8 @@ protected:
             auto* window = root->AddComponent<ProbeWindow>();
             window->ShowType = design.showType;
             window->EscapeType = WindowEscapeType::Close;
+            window->whenShown = design.whenShown;
+            window->whenShowOver = design.whenShowOver;
             if (design.withContent) {
                 GameObject* panel = GameObject::Create<RectTransform>("Content", root);
                 auto* content = static_cast<RectTransform*>(panel->transform());
@@ -186,14 +201,18 @@ protected:
 
     int m_Shown = 0;
     int m_AllClosed = 0;
+    // The two window events in the order the game heard them.
+    std::vector<std::string> m_WindowEvents;
     std::shared_ptr<std::vector<std::string>> m_Played = std::make_shared<std::vector<std::string>>();
 
 private:
     void Listen(const char* event, int& counter)
     {
         int* target = &counter;
-        EventManager::Instance().RegisterEvent(event, EventDelegateCallback(this, target, [target](const EventInfo&) {
+        std::vector<std::string>* order = &m_WindowEvents;
+        EventManager::Instance().RegisterEvent(event, EventDelegateCallback(this, target, [target, order](const EventInfo& info) {
                                                    ++*target;
+                                                   order->push_back(info.Name);
                                                }));
     }
 
