@@ -16,6 +16,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/BGCanvas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,5 +143,44 @@ void BM_BoardHitTestOnly(benchmark::State& state)
     Engine::Reset();
 }
 BENCHMARK(BM_BoardHitTestOnly)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the home screen's background: sky, clouds, stars, moon. With turning,
+// the hue moves by a visible step every frame, so the sky's tinted picture is redrawn each time
+// (the worst case, while the score animates).
+void BackgroundFrame(benchmark::State& state, bool turning)
+{
+    auto renderer = SdlRenderer::CreateOffscreen(540, 960);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    Engine::Reset();
+    UiSystem::Install(renderer.get());
+    pairwell::BGCanvas* layer = pairwell::BGCanvas::Build();
+    layer->EnterScene(true);
+    Engine::RunFrame();
+    float hue = 0.0f;
+    for (auto _ : state) {
+        if (turning) {
+            hue = hue > 0.45f ? -0.45f : hue + 1.0f / 256.0f;
+            layer->Show(hue);
+        }
+        Engine::RunFrame();
+    }
+    UiSystem::Uninstall();
+    Engine::Reset();
+}
+
+void BM_BackgroundFrameSoftwareRenderer(benchmark::State& state)
+{
+    BackgroundFrame(state, false);
+}
+BENCHMARK(BM_BackgroundFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond);
+
+void BM_BackgroundFrameTurningHueSoftwareRenderer(benchmark::State& state)
+{
+    BackgroundFrame(state, true);
+}
+BENCHMARK(BM_BackgroundFrameTurningHueSoftwareRenderer)->Unit(benchmark::kMicrosecond);
 
 } // namespace

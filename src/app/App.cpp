@@ -5,18 +5,23 @@
 #include "app/Script.h"
 #include "app/ScriptInput.h"
 #include "app/ScriptRunner.h"
+#include "app/UiDump.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
+#include "platform/net/Browser.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SdlWindow.h"
-#include "platform/sdk/AdMediation.h"
 #include "platform/sdk/AnalyticsServices.h"
+#include "platform/sdk/SimulatedAdMediation.h"
+#include "platform/sdk/SimulatedReviewService.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqlitePrefsStore.h"
 #include "platform/ui/PointerInput.h"
@@ -53,6 +58,7 @@ public:
         Engine::SendApplicationFocus(true);
     }
     bool Screenshot(const std::string& file) override { return m_Renderer.SaveScreenshot(file); }
+    bool Dump(const std::string& file) override { return UiDump::Write(file); }
     void Quit() override { Engine::Quit(); }
 
 private:
@@ -136,18 +142,21 @@ void App::FollowScreenSize()
 
 void App::StartServices(const AppSettings& settings)
 {
+    WebRequests::Install(std::make_unique<HttpClient>());
+    WebBrowser::Install(std::make_unique<Browser>());
+    ReviewService::Install(std::make_unique<SimulatedReviewService>());
     AnalyticsServiceSettings services;
     services.dataDir = DataFolder::Path();
     services.firebaseRemoteConfig.documentUrl = settings.firebaseRemoteConfigUrl;
     services.gameAnalyticsRemoteConfig.documentUrl = settings.gameAnalyticsRemoteConfigUrl;
-    AnalyticsServices::Start(std::move(services));
+    AnalyticsServices::Install(AnalyticsBackends::Simulated(services, WebRequests::Instance()));
 
     AdMediationSettings ads;
     for (AdFormatSettings* format : {&ads.interstitial, &ads.rewarded, &ads.banner, &ads.mrec})
         format->fillRate = settings.adFillRate;
     // Fill draws come from the game's seedable source, so a seeded run is replayable.
     ads.random = [] { return static_cast<double>(Random::Value()); };
-    AdMediation::Start(std::move(ads));
+    AdMediation::Install(std::make_unique<SimulatedAdMediation>(std::move(ads)));
     AdsWrapper::SetSettings(AdsSettings{settings.adsEnabled, settings.adTestDevices});
 }
 
@@ -168,8 +177,13 @@ int App::LoadScript()
         return ExitUsage;
     }
     m_ScriptInput = std::make_unique<EngineScriptInput>(*m_Renderer);
-    m_Script = std::make_unique<ScriptRunner>(std::move(parsed.commands), *m_ScriptInput);
-    m_Hooks.push_back(FrameHooks::Add(FramePhase::Input, [this] { m_Script->Step(); }));
+    m_Script = std::make_unique<ScriptRunner>(std::move(parsed.commands), *m_ScriptInput, name);
+    m_Hooks.push_back(FrameHooks::Add(FramePhase::Input, [this] {
+        m_Script->Step();
+        // Away no frame is drawn: a screenshot or dump shows the last one, as the screen does.
+        if (Engine::isPaused())
+            m_Script->AfterDraw();
+    }));
     // Commit runs after Draw, so a screenshot shows the frame of its command.
     m_Hooks.push_back(FrameHooks::Add(FramePhase::Commit, [this] { m_Script->AfterDraw(); }));
     return ExitOk;
@@ -184,6 +198,10 @@ void App::RunFrames()
     long long frame = 0;
     while (!Engine::IsQuitRequested() && (!m_Options.frames || frame < *m_Options.frames)) {
         Engine::RunFrame(Time::FixedFrame);
+        // Offscreen each turn stands for 1/60 s. Away no frame clock runs, so the wall clock
+        // alone tells how long a script's stay in the background lasted.
+        if (Engine::isPaused())
+            Clock::Advance(Time::FixedFrame);
         ++frame;
         // Offscreen nothing else can give input, so a finished script ends the run.
         if (m_Script && m_Script->Finished() && !m_Options.frames)
@@ -208,6 +226,8 @@ void App::Stop()
     // After the reset, so what the last components wrote on their way out is kept too.
     PlayerPrefs::Uninstall();
     AnalyticsServices::Stop();
+    WebRequests::Uninstall(); // after the services that ask through it
+    WebBrowser::Uninstall();
     Audio::Shutdown();
     UiSystem::Uninstall();
     m_Script.reset();

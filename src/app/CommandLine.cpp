@@ -139,7 +139,11 @@ std::string CommandLine::Usage()
            "  --frames N             quit after N frames\n"
            "  --script FILE          input to play, one command a line, coordinates in 1080x1920 units:\n"
            "                         wait N | tap X Y | down X Y | move X Y | up X Y | back |\n"
-           "                         background | foreground | screenshot FILE.png | quit\n"
+           "                         background | foreground | screenshot FILE.png |\n"
+           "                         dump FILE.json | quit\n"
+           "                         (dump writes the active UI objects as JSON: name, rect\n"
+           "                         [left, top, width, height] in 1080x1920 units, interactable,\n"
+           "                         text, children)\n"
            "  --screenshot FILE.png  save the last frame when the program ends\n";
 }
 

@@ -7,15 +7,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/Theme.h"
 
 namespace pairwell {
 
 namespace {
 
 using namespace platform;
-
-constexpr Color BackgroundTop = Color::FromHex(0x2F3C8FFF, true);
-constexpr Color BackgroundBottom = Color::FromHex(0x5A8CEBFF, true);
 
 RectTransform* Stretch(GameObject* object)
 {
@@ -37,7 +35,7 @@ GameObject* LoadingScreen::Build()
     GameObject* background = GameObject::Create<RectTransform>("Background", layer);
     Stretch(background);
     auto* image = background->AddComponent<Image>();
-    image->sprite = Sprite::Gradient(BackgroundTop, BackgroundBottom);
+    image->sprite = Sprite::Gradient(Theme::Sky::Top, Theme::Sky::Bottom);
     image->raycastTarget = false;
 
     GameObject* title = GameObject::Create<RectTransform>("Title", layer);
@@ -46,11 +44,11 @@ GameObject* LoadingScreen::Build()
     titleRect->SetAnchoredPosition({0, 120});
     auto* text = title->AddComponent<Text>();
     text->SetText(Title);
-    text->font = FontFace::Bold;
-    text->fontSize = 170;
+    text->font = Theme::Loading::TitleFont;
+    text->fontSize = Theme::Loading::TitleSize;
     text->alignment = TextAnchor::MiddleCenter;
     text->horizontalOverflow = Text::HorizontalWrap::Overflow;
-    text->color = Color::White();
+    text->color = Theme::Loading::Title;
     text->raycastTarget = false;
     return layer;
 }

@@ -17,7 +17,7 @@ struct Keyword {
     Kind kind;
 };
 
-constexpr std::array<Keyword, 10> Keywords = {{
+constexpr std::array<Keyword, 11> Keywords = {{
     {"wait", Kind::Wait},
     {"tap", Kind::Tap},
     {"down", Kind::Down},
@@ -27,6 +27,7 @@ constexpr std::array<Keyword, 10> Keywords = {{
     {"background", Kind::Background},
     {"foreground", Kind::Foreground},
     {"screenshot", Kind::Screenshot},
+    {"dump", Kind::Dump},
     {"quit", Kind::Quit},
 }};
 
@@ -65,7 +66,8 @@ public:
         case Kind::Down: return ReadPointer(command, false, true);
         case Kind::Move: return ReadPointer(command, true, true);
         case Kind::Up: return ReadPointer(command, true, false);
-        case Kind::Screenshot: return ReadScreenshot(command);
+        case Kind::Screenshot: return ReadFile(command, ".png");
+        case Kind::Dump: return ReadFile(command, ".json");
         default: return ReadBare();
         }
     }
@@ -99,11 +101,12 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::string> ReadScreenshot(Script::Command& command) const
+    // One file name with the given extension.
+    std::optional<std::string> ReadFile(Script::Command& command, const char* extension) const
     {
         const std::filesystem::path file = m_Words.size() == 2 ? std::filesystem::path(m_Words[1]) : "";
-        if (file.extension() != ".png" || file.stem().empty())
-            return "screenshot needs one file name ending in .png";
+        if (file.extension() != extension || file.stem().empty())
+            return std::string(m_Words[0]) + " needs one file name ending in " + extension;
         command.file = file.string();
         return std::nullopt;
     }

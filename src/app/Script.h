@@ -13,14 +13,14 @@ namespace pairwell {
 // (1080 x 1920). Parsed whole before it runs, so a bad line stops the program before it starts.
 class Script {
 public:
-    enum class Kind { Wait, Tap, Down, Move, Up, Back, Background, Foreground, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Down, Move, Up, Back, Background, Foreground, Screenshot, Dump, Quit };
 
     struct Command {
         Kind kind = Kind::Quit;
         int line = 0;
         int frames = 0;             // Wait
         platform::Vector2 position; // Tap, Down, Move, Up
-        std::string file;           // Screenshot
+        std::string file;           // Screenshot, Dump
     };
 
     struct Result {

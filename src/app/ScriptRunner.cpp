@@ -4,8 +4,8 @@
 
 namespace pairwell {
 
-ScriptRunner::ScriptRunner(std::vector<Script::Command> commands, ScriptInput& input)
-    : m_Commands(std::move(commands)), m_Input(input)
+ScriptRunner::ScriptRunner(std::vector<Script::Command> commands, ScriptInput& input, std::string sourceName)
+    : m_Commands(std::move(commands)), m_Input(input), m_SourceName(std::move(sourceName))
 {
 }
 
@@ -45,7 +45,8 @@ bool ScriptRunner::Run(const Script::Command& command)
     case Kind::Back: m_Input.BackKey(); return true;
     case Kind::Background: m_Input.Background(); return false;
     case Kind::Foreground: m_Input.Foreground(); return false;
-    case Kind::Screenshot: m_Screenshots.push_back(command.file); return false;
+    case Kind::Screenshot:
+    case Kind::Dump: m_Saves.push_back(command); return false;
     case Kind::Quit:
         m_Input.Quit();
         m_Next = m_Commands.size();
@@ -56,18 +57,24 @@ bool ScriptRunner::Run(const Script::Command& command)
 
 void ScriptRunner::AfterDraw()
 {
-    for (const std::string& file : m_Screenshots) {
-        if (!m_Input.Screenshot(file)) {
-            platform::Log::Error("Script screenshot {} could not be saved", file);
-            m_Failed = true;
-        }
-    }
-    m_Screenshots.clear();
+    for (const Script::Command& command : m_Saves)
+        Save(command);
+    m_Saves.clear();
+}
+
+void ScriptRunner::Save(const Script::Command& command)
+{
+    const bool dump = command.kind == Script::Kind::Dump;
+    if (dump ? m_Input.Dump(command.file) : m_Input.Screenshot(command.file))
+        return;
+    platform::Log::Error("{}:{}: {} {} could not be saved", m_SourceName, command.line, dump ? "dump" : "screenshot",
+                         command.file);
+    m_Failed = true;
 }
 
 bool ScriptRunner::Finished() const
 {
-    return m_Next >= m_Commands.size() && m_WaitLeft == 0 && !m_PendingUp && m_Screenshots.empty();
+    return m_Next >= m_Commands.size() && m_WaitLeft == 0 && !m_PendingUp && m_Saves.empty();
 }
 
 } // namespace pairwell

@@ -10,19 +10,21 @@
 namespace pairwell {
 
 // Plays a script frame by frame. Each input command (down, move, up, back) takes one frame, a
-// tap two (down, then up on the next frame), wait N takes N frames; background, foreground and
-// screenshot take none, so they apply to the frame of the command that follows them.
+// tap two (down, then up on the next frame), wait N takes N frames; background, foreground,
+// screenshot and dump take none, so they apply to the frame of the command that follows them.
+// A screenshot or dump that cannot be written is logged as "<source>:<line>: ..." and fails
+// the run.
 class ScriptRunner {
 public:
-    ScriptRunner(std::vector<Script::Command> commands, ScriptInput& input);
+    ScriptRunner(std::vector<Script::Command> commands, ScriptInput& input, std::string sourceName = "script");
 
     // Before pointer dispatch, once a frame.
     void Step();
-    // After the frame is drawn: saves the screenshots asked for in this frame.
+    // After the frame is drawn: saves the screenshots and dumps asked for in this frame.
     void AfterDraw();
 
     bool Finished() const;
-    // A screenshot could not be saved.
+    // A screenshot or dump could not be saved.
     bool Failed() const { return m_Failed; }
 
 private:
@@ -34,7 +36,10 @@ private:
     std::size_t m_Next = 0;
     int m_WaitLeft = 0;
     std::optional<platform::Vector2> m_PendingUp;
-    std::vector<std::string> m_Screenshots;
+    void Save(const Script::Command& command);
+
+    std::string m_SourceName;
+    std::vector<Script::Command> m_Saves; // screenshots and dumps of this frame
     bool m_Failed = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/LoadingScreen.h"
 #include "app/StartupManagers.h"
 #include "platform/core/SceneManager.h"
+#include "shell/BGCanvas.h"
 
 #include <fmt/core.h>
 
@@ -16,6 +17,7 @@ void RegisterScenes()
     pairwell::platform::SceneManager::Register("Loading", [](pairwell::platform::Scene&) {
         pairwell::LoadingScreen::Build();
         pairwell::StartupManagers::Create();
+        pairwell::BGCanvas::Build();
     });
 }
 

@@ -8,21 +8,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/Theme.h"
 
 namespace pairwell {
 
 namespace {
 
-using platform::Color;
 using platform::GameObject;
 using platform::RectTransform;
-using platform::Vector2;
-
-constexpr Vector2 StripSize{960.0f, 150.0f};
-constexpr float StripRadius = 40.0f;
-constexpr Color StripColor = Color::FromHex(0x1E2233E6, true);
-constexpr float TextSize = 46.0f;
-constexpr float TextInset = 40.0f;
 
 std::shared_ptr<platform::Tweener> MoveAnchoredY(RectTransform& rect, float y, float duration)
 {
@@ -101,20 +94,20 @@ GameObject* MessagePanel::Build(GameObject* parent)
     RectTransform* content = AddRect("Content", root);
     content->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     content->SetPivot({0.5f, 1.0f});
-    content->SetSizeDelta(StripSize);
+    content->SetSizeDelta(Theme::Window::StripSize);
     content->SetAnchoredPosition({0.0f, HiddenY});
     auto* bar = content->gameObject()->AddComponent<platform::Image>();
-    bar->sprite = platform::Sprite::RoundedRect(StripRadius, StripSize);
-    bar->color = StripColor;
+    bar->sprite = platform::Sprite::RoundedRect(Theme::Window::StripRadius, Theme::Window::StripSize);
+    bar->color = Theme::Window::Strip;
     bar->raycastTarget = false;
 
     RectTransform* label = AddRect("MessageText", content->gameObject());
     label->SetAnchors({0, 0}, {1, 1});
-    label->SetSizeDelta({-2.0f * TextInset, 0.0f});
+    label->SetSizeDelta({-2.0f * Theme::Window::StripTextInset, 0.0f});
     auto* text = label->gameObject()->AddComponent<platform::Text>();
-    text->fontSize = TextSize;
+    text->fontSize = Theme::Window::StripTextSize;
     text->alignment = platform::TextAnchor::MiddleCenter;
-    text->color = Color::White();
+    text->color = Theme::Window::Title;
     text->raycastTarget = false;
 
     panel->m_Content = content;

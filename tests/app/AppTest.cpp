@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -182,6 +183,39 @@ TEST_F(ProgramRun, ScreenshotThatCannotBeSavedFailsTheRun)
     WriteScript("screenshot " + (m_Folder / "no_such_folder" / "y.png").string() + "\nquit\n");
     m_Options.screenshot.reset();
     EXPECT_EQ(Run(), App::ExitFailure);
+}
+
+TEST_F(ProgramRun, AStayInTheBackgroundRunsNoFramesButTakesItsTimeOnTheWallClock)
+{
+    const DateTime start(2026, 6, 1, 12, 0, 0, 0, DateTimeKind::Local);
+    Clock::SetNow(start);
+    WriteScript("wait 2\n"
+                "background\n"
+                "wait 30\n"
+                "foreground\n"
+                "wait 3\n"
+                "quit\n");
+    const int code = Run();
+    const double away = Clock::Now().SecondsSince(start);
+    Clock::UseSystem();
+    ASSERT_EQ(code, App::ExitOk);
+    // Two frames before (the first builds the scene), four after: none of the thirty away.
+    EXPECT_EQ(TestButton::s_Frames, 5);
+    EXPECT_NEAR(away, 0.5, 1e-3);
+}
+
+TEST_F(ProgramRun, AScreenshotTakenInTheBackgroundShowsTheLastFrame)
+{
+    const fs::path away = m_Folder / "away.png";
+    WriteScript("wait 2\n"
+                "background\n"
+                "screenshot " + away.string() + "\n"
+                "wait 5\n"
+                "quit\n");
+    ASSERT_EQ(Run(), App::ExitOk);
+    ASSERT_TRUE(fs::exists(away));
+    EXPECT_EQ(PixelAt(away, 270, 480), 0xFF0000u);
+    EXPECT_TRUE(m_Errors.empty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/render/Material.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace pairwell::platform {
@@ -10,6 +12,7 @@ namespace {
 
 constexpr float kHueSteps = 720.0f;
 constexpr float kRangeSteps = 256.0f;
+constexpr float kShadeSteps = 64.0f;
 
 float Quantize(float v, float steps)
 {
@@ -65,14 +68,16 @@ float Material::GetFloat(const std::string& name) const
     auto it = m_Floats.find(name);
     if (it != m_Floats.end())
         return it->second;
-    return name == "_Shadow" ? 0.25f : 0.0f;
+    if (name == "_Shadow")
+        return 0.25f;
+    return name == "_ShadowAlpha" ? 1.0f : 0.0f;
 }
 
 bool Material::HasProperty(const std::string& name) const
 {
     switch (m_Effect) {
     case MaterialEffect::HueShift: return name == "_Hue";
-    case MaterialEffect::MoonPhase: return name == "_Range" || name == "_Shadow";
+    case MaterialEffect::MoonPhase: return name == "_Range" || name == "_Shadow" || name == "_ShadowAlpha";
     case MaterialEffect::None: break;
     }
     return false;
@@ -86,8 +91,8 @@ std::string Material::Key() const
         return hue == 0.0f || hue == 1.0f ? std::string() : fmt::format("hue{}", hue);
     }
     case MaterialEffect::MoonPhase:
-        return fmt::format("moon{}/{}", Quantize(std::clamp(GetFloat("_Range"), -1.0f, 1.0f), kRangeSteps),
-                           Quantize(GetFloat("_Shadow"), 64.0f));
+        return fmt::format("moon{}/{}/{}", Quantize(std::clamp(GetFloat("_Range"), -1.0f, 1.0f), kRangeSteps),
+                           Quantize(GetFloat("_Shadow"), kShadeSteps), Quantize(GetFloat("_ShadowAlpha"), kShadeSteps));
     case MaterialEffect::None: break;
     }
     return {};
@@ -100,8 +105,8 @@ void Material::Apply(Bitmap& bitmap) const
         ShiftHue(bitmap, Quantize(Wrap01(GetFloat("_Hue")), kHueSteps));
         break;
     case MaterialEffect::MoonPhase:
-        ShadeMoon(bitmap, Quantize(std::clamp(GetFloat("_Range"), -1.0f, 1.0f), kRangeSteps),
-                  std::clamp(Quantize(GetFloat("_Shadow"), 64.0f), 0.0f, 1.0f));
+        ShadeMoon(bitmap, Quantize(std::clamp(GetFloat("_Range"), -1.0f, 1.0f), kRangeSteps), Shade("_Shadow"),
+                  Shade("_ShadowAlpha"));
         break;
     case MaterialEffect::None: break;
     }
@@ -111,20 +116,34 @@ void Material::ShiftHue(Bitmap& bitmap, float turns) const
 {
     if (turns == 0.0f)
         return;
+    // Pictures are mostly runs of one colour (a sky's rows, a flat fill): each run is
+    // converted once.
+    std::array<std::uint8_t, 3> lastIn{};
+    std::array<std::uint8_t, 3> lastOut{};
+    bool haveLast = false;
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             auto* p = bitmap.At(x, y);
-            float h, s, v, r, g, b;
-            RgbToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, h, s, v);
-            HsvToRgb(h + turns, s, v, r, g, b);
-            p[0] = Bitmap::ToByte(r);
-            p[1] = Bitmap::ToByte(g);
-            p[2] = Bitmap::ToByte(b);
+            const std::array<std::uint8_t, 3> in{p[0], p[1], p[2]};
+            if (!haveLast || in != lastIn) {
+                float h, s, v, r, g, b;
+                RgbToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, h, s, v);
+                HsvToRgb(h + turns, s, v, r, g, b);
+                lastIn = in;
+                lastOut = {Bitmap::ToByte(r), Bitmap::ToByte(g), Bitmap::ToByte(b)};
+                haveLast = true;
+            }
+            std::copy(lastOut.begin(), lastOut.end(), p);
         }
     }
 }
 
-void Material::ShadeMoon(Bitmap& bitmap, float range, float shadow) const
+float Material::Shade(const std::string& name) const
+{
+    return std::clamp(Quantize(GetFloat(name), kShadeSteps), 0.0f, 1.0f);
+}
+
+void Material::ShadeMoon(Bitmap& bitmap, float range, float shadow, float shadowAlpha) const
 {
     // The shadow is a disc as large as the picture's inscribed circle, centred 2 * range radii
     // to the side; its edge is smoothed over one pixel.
@@ -138,9 +157,11 @@ void Material::ShadeMoon(Bitmap& bitmap, float range, float shadow) const
             const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) - radius;
             const float inShadow = std::clamp(0.5f - d, 0.0f, 1.0f);
             const float k = 1.0f - inShadow * (1.0f - shadow);
+            const float ka = 1.0f - inShadow * (1.0f - shadowAlpha);
             auto* p = bitmap.At(x, y);
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<std::uint8_t>(static_cast<float>(p[c]) * k + 0.5f);
+            p[3] = static_cast<std::uint8_t>(static_cast<float>(p[3]) * ka + 0.5f);
         }
     }
 }

@@ -12,7 +12,8 @@ enum class MaterialEffect {
     None,
     HueShift,  // "_Hue": turns of the colour wheel added to every pixel's hue (-0.5 .. 0.5 is a full turn)
     MoonPhase, // "_Range" -1 .. 1: a shadow disc slides across; 0 covers the picture, +-1 clears it.
-               // "_Shadow": brightness left in the shadow (0.25 unless set)
+               // "_Shadow": brightness left in the shadow (0.25 unless set);
+               // "_ShadowAlpha": opacity left in the shadow (1 unless set)
 };
 
 // A picture effect with named float parameters. Images share a material until they ask for
@@ -35,7 +36,9 @@ public:
 
 private:
     void ShiftHue(Bitmap& bitmap, float turns) const;
-    void ShadeMoon(Bitmap& bitmap, float range, float shadow) const;
+    // A shading parameter as drawn: quantised and kept within 0 .. 1.
+    float Shade(const std::string& name) const;
+    void ShadeMoon(Bitmap& bitmap, float range, float shadow, float shadowAlpha) const;
 
     MaterialEffect m_Effect;
     std::map<std::string, float> m_Floats;

@@ -5,28 +5,122 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pairwell::platform {
 
 namespace {
 
-// ARGB8888 is the software renderer's own format: blits with tint and blending take SDL's
-// fast path.
-class SdlTexture : public Texture {
-public:
-    SdlTexture(SDL_Texture* texture, int w, int h) : Texture(w, h), m_Texture(texture) {}
-    ~SdlTexture() override { SDL_DestroyTexture(m_Texture); }
-    SDL_Texture* get() const { return m_Texture; }
-
-private:
-    SDL_Texture* m_Texture;
-};
-
 Uint8 Channel(float v)
 {
     return Bitmap::ToByte(v);
 }
+
+// ARGB8888 is the software renderer's own format: its blits need no conversion.
+SDL_Texture* MakeStaticTexture(SDL_Renderer* renderer, int width, int height, const std::vector<Uint32>& argb)
+{
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        Log::Error("SdlRenderer cannot create a {}x{} texture: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, argb.data(), width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+// The software renderer blends a colour- or alpha-modulated copy about four times slower than a
+// plain one, so there a texture keeps its pixels and draws a tinted quad from a copy with the
+// tint baked in (the same arithmetic as SDL's modulation). A few copies are kept per texture;
+// when all are in recent use (a fade gives a new tint every frame) the quad is modulated.
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, int w, int h, std::vector<Uint32> softwarePixels)
+        : Texture(w, h), m_Texture(texture), m_Pixels(std::move(softwarePixels))
+    {
+    }
+    ~SdlTexture() override
+    {
+        for (const Tinted& tinted : m_Tinted)
+            SDL_DestroyTexture(tinted.texture);
+        SDL_DestroyTexture(m_Texture);
+    }
+    SDL_Texture* get() const { return m_Texture; }
+
+    // The texture to draw with this tint, its modulation set.
+    SDL_Texture* ForTint(SDL_Renderer* renderer, Color tint) const
+    {
+        const Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
+        const Uint32 key = (Uint32(r) << 24) | (Uint32(g) << 16) | (Uint32(b) << 8) | a;
+        ++m_Uses;
+        if (key != 0xFFFFFFFFu && !m_Pixels.empty())
+            if (SDL_Texture* baked = Baked(renderer, key))
+                return Modulated(baked, 255, 255, 255, 255);
+        return Modulated(m_Texture, r, g, b, a);
+    }
+
+private:
+    struct Tinted {
+        Uint32 key;
+        SDL_Texture* texture;
+        unsigned long long lastUse;
+    };
+    static constexpr std::size_t MaxTinted = 8;
+    static constexpr unsigned long long RecentUses = 64;
+
+    static SDL_Texture* Modulated(SDL_Texture* t, Uint8 r, Uint8 g, Uint8 b, Uint8 a)
+    {
+        SDL_SetTextureColorMod(t, r, g, b);
+        SDL_SetTextureAlphaMod(t, a);
+        return t;
+    }
+
+    SDL_Texture* Baked(SDL_Renderer* renderer, Uint32 key) const
+    {
+        for (Tinted& tinted : m_Tinted)
+            if (tinted.key == key) {
+                tinted.lastUse = m_Uses;
+                return tinted.texture;
+            }
+        Tinted* slot = nullptr;
+        if (m_Tinted.size() < MaxTinted) {
+            slot = &m_Tinted.emplace_back(Tinted{key, nullptr, m_Uses});
+        } else {
+            slot = &*std::min_element(m_Tinted.begin(), m_Tinted.end(),
+                                      [](const Tinted& x, const Tinted& y) { return x.lastUse < y.lastUse; });
+            if (m_Uses - slot->lastUse < RecentUses)
+                return nullptr;
+            SDL_DestroyTexture(slot->texture);
+            *slot = Tinted{key, nullptr, m_Uses};
+        }
+        slot->texture = MakeStaticTexture(renderer, width(), height(), BakeTint(key));
+        return slot->texture;
+    }
+
+    std::vector<Uint32> BakeTint(Uint32 key) const
+    {
+        const Uint32 mod[4] = {key & 0xFFu, key >> 24, (key >> 16) & 0xFFu, (key >> 8) & 0xFFu}; // a r g b
+        std::vector<Uint32> out(m_Pixels.size());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const Uint32 p = m_Pixels[i];
+            Uint32 q = 0;
+            for (int c = 0; c < 4; ++c) {
+                const int shift = 24 - 8 * c;
+                q |= (((p >> shift) & 0xFFu) * mod[c] / 255u) << shift;
+            }
+            out[i] = q;
+        }
+        return out;
+    }
+
+    SDL_Texture* m_Texture;
+    std::vector<Uint32> m_Pixels; // only for the software renderer
+    mutable std::vector<Tinted> m_Tinted;
+    mutable unsigned long long m_Uses = 0;
+};
 
 SDL_Surface* MakeSurface(int width, int height)
 {
@@ -64,6 +158,21 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window)
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
 }
 
+bool SdlRenderer::SetVSync(bool on)
+{
+    if (SDL_RenderSetVSync(m_Renderer, on ? 1 : 0) != 0) {
+        Log::Warning("SdlRenderer cannot turn vertical sync {}: {}", on ? "on" : "off", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::vsync() const
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 SdlRenderer::~SdlRenderer()
 {
     textures().Clear(); // textures die before their renderer
@@ -90,9 +199,9 @@ void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad)
 {
     if (!texture || quad.dest.Empty() || quad.tint.a <= 0.0f)
         return;
-    SDL_Texture* t = static_cast<const SdlTexture*>(texture)->get();
-    SDL_SetTextureColorMod(t, Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b));
-    SDL_SetTextureAlphaMod(t, Channel(quad.tint.a));
+    SDL_Texture* t = static_cast<const SdlTexture*>(texture)->ForTint(m_Renderer, quad.tint);
+    if (!t)
+        return;
     const SDL_FRect dst{quad.dest.x, quad.dest.y, quad.dest.w, quad.dest.h};
     SDL_Rect src{};
     const SDL_Rect* srcPtr = nullptr;
@@ -137,21 +246,18 @@ std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
 {
     if (bitmap.Empty())
         return nullptr;
-    SDL_Texture* t =
-        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-    if (!t) {
-        Log::Error("SdlRenderer cannot create a {}x{} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
-        return nullptr;
-    }
     std::vector<Uint32> argb(static_cast<size_t>(bitmap.width) * bitmap.height);
     for (size_t i = 0; i < argb.size(); ++i) {
         const auto* p = &bitmap.pixels[i * 4];
         argb[i] = (Uint32(p[3]) << 24) | (Uint32(p[0]) << 16) | (Uint32(p[1]) << 8) | Uint32(p[2]);
     }
-    SDL_UpdateTexture(t, nullptr, argb.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height);
+    SDL_Texture* t = MakeStaticTexture(m_Renderer, bitmap.width, bitmap.height, argb);
+    if (!t)
+        return nullptr;
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height,
+                                        software ? std::move(argb) : std::vector<Uint32>{});
 }
 
 Bitmap SdlRenderer::ReadPixels() const

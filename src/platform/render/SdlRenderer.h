@@ -30,6 +30,10 @@ public:
     // Offscreen only: a new surface of that size (the window follows its window).
     void ResizeOffscreen(int width, int height);
     bool offscreen() const { return m_Surface != nullptr; }
+    // Presenting in step with the display's refresh; false (with a log line) when the
+    // renderer cannot change it.
+    bool SetVSync(bool on);
+    bool vsync() const;
 
 protected:
     void Clear(Color color) override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace pairwell::platform {
 
@@ -81,15 +83,41 @@ Bitmap ShapeRasterizer::Ring(int w, int h, float thickness)
     });
 }
 
+Bitmap ShapeRasterizer::Glow(int w, int h, float softness)
+{
+    Bitmap bmp(w, h);
+    const float soft = std::clamp(softness, 0.01f, 1.0f);
+    const float rx = static_cast<float>(bmp.width) * 0.5f;
+    const float ry = static_cast<float>(bmp.height) * 0.5f;
+    for (int y = 0; y < bmp.height; ++y) {
+        for (int x = 0; x < bmp.width; ++x) {
+            const float r = std::hypot((static_cast<float>(x) + 0.5f - rx) / rx, (static_cast<float>(y) + 0.5f - ry) / ry);
+            const float t = std::clamp((1.0f - r) / soft, 0.0f, 1.0f);
+            auto* p = bmp.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            // Smoothstep, so the edge has no visible ring.
+            p[3] = Bitmap::ToByte(t * t * (3.0f - 2.0f * t));
+        }
+    }
+    return bmp;
+}
+
 Bitmap ShapeRasterizer::Gradient(int w, int h, Color from, Color to, bool vertical)
 {
     Bitmap bmp(w, h);
     const int steps = vertical ? bmp.height : bmp.width;
+    // One colour per step, copied along the other axis: full-screen skies are drawn often.
+    std::vector<std::uint8_t> colors(static_cast<std::size_t>(steps) * 4);
+    Bitmap step(1, 1);
+    for (int i = 0; i < steps; ++i) {
+        const float t = steps > 1 ? static_cast<float>(i) / static_cast<float>(steps - 1) : 0.0f;
+        step.Set(0, 0, Color::Lerp(from, to, t));
+        std::copy(step.pixels.begin(), step.pixels.end(), colors.begin() + static_cast<std::ptrdiff_t>(i) * 4);
+    }
     for (int y = 0; y < bmp.height; ++y) {
         for (int x = 0; x < bmp.width; ++x) {
-            const int i = vertical ? y : x;
-            const float t = steps > 1 ? static_cast<float>(i) / static_cast<float>(steps - 1) : 0.0f;
-            bmp.Set(x, y, Color::Lerp(from, to, t));
+            const auto* c = &colors[static_cast<std::size_t>(vertical ? y : x) * 4];
+            std::copy(c, c + 4, bmp.At(x, y));
         }
     }
     return bmp;

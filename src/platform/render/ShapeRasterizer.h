@@ -16,6 +16,9 @@ public:
     static Bitmap Ellipse(int w, int h);
     // An elliptic ring of the given thickness inside the rectangle.
     static Bitmap Ring(int w, int h, float thickness);
+    // A soft spot: white, opaque at the centre of the inscribed ellipse and fading to nothing at
+    // its edge; softness (0 .. 1) is the outer share of the radius over which it fades.
+    static Bitmap Glow(int w, int h, float softness);
     // A linear blend from `from` to `to`: top to bottom when vertical, else left to right.
     static Bitmap Gradient(int w, int h, Color from, Color to, bool vertical);
 };

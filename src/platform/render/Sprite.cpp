@@ -77,6 +77,13 @@ Sprite::Ptr Sprite::Gradient(Color from, Color to, bool vertical, Vector2 native
     return Ptr(s);
 }
 
+Sprite::Ptr Sprite::Glow(float softness, Vector2 nativeSize)
+{
+    auto* s = new Sprite(SpriteKind::Glow, nativeSize);
+    s->m_Radius = std::clamp(softness, 0.0f, 1.0f);
+    return Ptr(s);
+}
+
 Sprite::Ptr Sprite::Icon(const std::string& name, float size)
 {
     auto* s = new Sprite(SpriteKind::Icon, {size, size});
@@ -136,6 +143,7 @@ std::string Sprite::Key(int pxWidth, int pxHeight, float pxPerUnit) const
     case SpriteKind::Gradient:
         return fmt::format("grad:{}x{}:{}:{},{},{},{}:{},{},{},{}", pxWidth, pxHeight, m_Vertical, m_From.r, m_From.g,
                            m_From.b, m_From.a, m_To.r, m_To.g, m_To.b, m_To.a);
+    case SpriteKind::Glow: return fmt::format("glow:{}x{}:{}", pxWidth, pxHeight, std::lround(m_Radius * 256.0f));
     case SpriteKind::Icon: return fmt::format("icon:{:x}:{}x{}", static_cast<std::uint32_t>(m_CodePoint), pxWidth, pxHeight);
     }
     return {};
@@ -152,6 +160,7 @@ Bitmap Sprite::Rasterize(int pxWidth, int pxHeight, float pxPerUnit) const
     case SpriteKind::Ellipse: return ShapeRasterizer::Ellipse(w, h);
     case SpriteKind::Ring: return ShapeRasterizer::Ring(w, h, m_Radius * pxPerUnit);
     case SpriteKind::Gradient: return ShapeRasterizer::Gradient(w, h, m_From, m_To, m_Vertical);
+    case SpriteKind::Glow: return ShapeRasterizer::Glow(w, h, m_Radius);
     case SpriteKind::Icon: return Centered(FontLibrary::RenderGlyph(FontFace::Icons, std::min(w, h), m_CodePoint), w, h);
     }
     return {};

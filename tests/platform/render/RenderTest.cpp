@@ -91,6 +91,40 @@ TEST(Material, MoonShadowSlidesAcrossWithRange)
     EXPECT_EQ(other.Get(37, 20).r, 1.0f);
 }
 
+TEST(Material, MoonShadowCanFadeTheDarkPartToo)
+{
+    Material m(MaterialEffect::MoonPhase);
+    m.SetFloat("_Range", 0.5f);
+    m.SetFloat("_ShadowAlpha", 0.25f);
+    Bitmap b = Filled(Color::White(), 40);
+    m.Apply(b);
+    EXPECT_EQ(b.At(2, 20)[3], 255); // lit: as it was
+    EXPECT_NEAR(b.At(30, 20)[3], 64, 1);
+    const std::string faded = m.Key();
+    m.SetFloat("_ShadowAlpha", 1.0f);
+    EXPECT_NE(m.Key(), faded);
+}
+
+TEST(Material, NearbyHuesShareOneTextureAndVisibleStepsMakeANewOne)
+{
+    NullRenderer r;
+    const auto picture = Sprite::Picture(Filled(Color::FromHex(0x3050C0), 8), "sky");
+    Material m(MaterialEffect::HueShift);
+    r.BeginFrame(Color::Black());
+    m.SetFloat("_Hue", 0.2f);
+    const Texture* first = r.SpriteTexture(*picture, 8, 8, 1.0f, &m);
+    m.SetFloat("_Hue", 0.2f + 1.0f / 4000.0f);
+    EXPECT_EQ(r.SpriteTexture(*picture, 8, 8, 1.0f, &m), first);
+    m.SetFloat("_Hue", 0.21f);
+    EXPECT_NE(r.SpriteTexture(*picture, 8, 8, 1.0f, &m), first);
+    // Half a turn either way is the same colour.
+    m.SetFloat("_Hue", 0.5f);
+    const Texture* half = r.SpriteTexture(*picture, 8, 8, 1.0f, &m);
+    m.SetFloat("_Hue", -0.5f);
+    EXPECT_EQ(r.SpriteTexture(*picture, 8, 8, 1.0f, &m), half);
+    EXPECT_EQ(r.texturesCreated(), 3);
+}
+
 TEST(Material, ImageGetsItsOwnCopyOnFirstUse)
 {
     auto shared = Material::Create(MaterialEffect::HueShift);
@@ -134,6 +168,34 @@ TEST(NullRenderer, ReusesCachedShapeTexturesAcrossFrames)
     r.BeginFrame(Color::Black());
     EXPECT_NE(r.SpriteTexture(*sprite, 60, 50, 0.5f), first); // another size, another texture
     EXPECT_EQ(r.texturesCreated(), 2);
+}
+
+TEST(ShapeRasterizer, GlowFadesSmoothlyFromTheCentreToNothingAtTheEdge)
+{
+    const Bitmap glow = ShapeRasterizer::Glow(64, 32, 1.0f);
+    EXPECT_GT(Alpha(glow, 32, 16), 240);
+    EXPECT_EQ(Alpha(glow, 0, 16), 0);
+    EXPECT_EQ(Alpha(glow, 2, 2), 0);
+    for (int x = 1; x < 32; ++x)
+        EXPECT_LE(Alpha(glow, x - 1, 16), Alpha(glow, x, 16)) << x;
+    const Bitmap firm = ShapeRasterizer::Glow(64, 64, 0.25f);
+    EXPECT_EQ(Alpha(firm, 32 + 20, 32), 255); // within the firm core
+    EXPECT_EQ(glow.At(10, 16)[0], 255);       // white, to be tinted
+}
+
+TEST(Sprite, GlowIsDrawnAtTheSizeShownAndReused)
+{
+    // Drawn unscaled, large soft glows cost the software renderer a plain copy each frame.
+    NullRenderer r;
+    const auto glow = Sprite::Glow(0.5f, {300, 100});
+    r.BeginFrame(Color::Black());
+    const Texture* small = r.SpriteTexture(*glow, 30, 10, 0.1f);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->width(), 30);
+    EXPECT_EQ(r.SpriteTexture(*glow, 30, 10, 0.1f), small);
+    EXPECT_NE(r.SpriteTexture(*glow, 600, 200, 2.0f), small);
+    EXPECT_NE(r.SpriteTexture(*Sprite::Glow(0.9f), 30, 10, 0.1f), small);
+    EXPECT_EQ(r.texturesCreated(), 3);
 }
 
 TEST(IconFont, ReadsNamesAndCodePoints)

@@ -1,4 +1,5 @@
 #include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace pairwell::platform {
 namespace {
@@ -126,6 +128,29 @@ TEST_F(ScreenshotTest, NothingIsDrawnOutsideAMask)
     EXPECT_TRUE(Near(At(shot, {0, -250}), kBackground));
 }
 
+TEST_F(ScreenshotTest, HueMaterialTurnsTheColoursOfItsImageOnly)
+{
+    Bitmap red(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            red.Set(x, y, Color::FromHex(0xFF0000));
+    const auto picture = Sprite::Picture(red, "red");
+    Image* tinted = Element("Tinted", canvas, {-250, 0}, {300, 300});
+    tinted->sprite = picture;
+    tinted->SetSharedMaterial(Material::Create(MaterialEffect::HueShift));
+    tinted->material()->SetFloat("_Hue", 1.0f / 3.0f);
+    Image* plain = Element("Plain", canvas, {250, 0}, {300, 300});
+    plain->sprite = picture;
+    RunFrames(1);
+    Bitmap shot = renderer->ReadPixels();
+    EXPECT_TRUE(Near(At(shot, {-250, 0}), Color::FromHex(0x00FF00)));
+    EXPECT_TRUE(Near(At(shot, {250, 0}), Color::FromHex(0xFF0000)));
+    tinted->material()->SetFloat("_Hue", -1.0f / 3.0f);
+    RunFrames(1);
+    shot = renderer->ReadPixels();
+    EXPECT_TRUE(Near(At(shot, {-250, 0}), Color::FromHex(0x0000FF)));
+}
+
 TEST_F(ScreenshotTest, SavesTheFrameAsPng)
 {
     Element("Card", canvas, {0, 0}, {200, 200})->color = kCard;
@@ -139,6 +164,50 @@ TEST_F(ScreenshotTest, SavesTheFrameAsPng)
     EXPECT_EQ(loaded->h, 960);
     SDL_FreeSurface(loaded);
     EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-dir/shot.png"));
+}
+
+// The software renderer draws tinted quads from copies with the tint baked in; the screen must
+// show what modulating the texture gives: the tint's colour over the background by its alpha.
+void ExpectTintShown(Color shown, Color tint, int index)
+{
+    constexpr float Tolerance = 2.5f / 255.0f;
+    const auto blend = [&](float t, float b) { return t * tint.a + b * (1.0f - tint.a); };
+    EXPECT_NEAR(shown.r, blend(tint.r, kBackground.r), Tolerance) << index;
+    EXPECT_NEAR(shown.g, blend(tint.g, kBackground.g), Tolerance) << index;
+    EXPECT_NEAR(shown.b, blend(tint.b, kBackground.b), Tolerance) << index;
+}
+
+TEST_F(ScreenshotTest, ManyTintsOfOneTextureInOneFrameEachShowTheirColour)
+{
+    // More tints of one texture than the renderer keeps copies of: the rest are modulated.
+    constexpr int Count = 30;
+    const auto sprite = Sprite::Solid();
+    std::vector<Image*> squares;
+    const auto centre = [](int i) { return Vector2{-450.0f + 100.0f * float(i % 10), 600.0f - 100.0f * float(i / 10)}; };
+    for (int i = 0; i < Count; ++i) {
+        squares.push_back(Element("Square", canvas, centre(i), {80, 80}));
+        squares.back()->sprite = sprite;
+        squares.back()->color = Color(float(i) / Count, 0.5f, 1.0f - float(i) / Count, 0.4f + 0.02f * float(i));
+    }
+    RunFrames(1);
+    const Bitmap shot = renderer->ReadPixels();
+    for (int i = 0; i < Count; ++i)
+        ExpectTintShown(At(shot, centre(i)), squares[i]->color, i);
+}
+
+TEST_F(ScreenshotTest, FadeGivesANewTintEveryFrameAndStaysExact)
+{
+    Image* square = Element("Square", canvas, {0, 0}, {200, 200});
+    for (int frame = 0; frame <= 40; ++frame) {
+        square->color = Color(0.9f, 0.3f, 0.6f, float(frame) / 40.0f);
+        RunFrames(1);
+        ExpectTintShown(At(renderer->ReadPixels(), {0, 0}), square->color, frame);
+    }
+    for (const Color tint : {Color(0.9f, 0.3f, 0.6f, 0.5f), Color::White()}) {
+        square->color = tint;
+        RunFrames(1);
+        ExpectTintShown(At(renderer->ReadPixels(), {0, 0}), tint, 0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,269 @@
+#include "shell/BGCanvas.h"
+
+#include "board/GameIcon.h"
+#include "data/GameDefine.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweener.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTweens.h"
+#include "shell/Theme.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace pairwell {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::Vector2;
+
+constexpr Vector2 HomeIconAnchor{0.5f, 0.778125f};
+constexpr Vector2 GameIconAnchor{0.5f, 1.0f};
+constexpr Vector2 BoardSceneIconPosition{12.0f, -300.0f};
+constexpr Vector2 OtherSceneIconPosition{12.0f, -262.0f};
+
+RectTransform* AddRect(const char* name, GameObject* parent)
+{
+    return static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
+}
+
+RectTransform* Stretch(RectTransform* rect)
+{
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+// A decoration at a fraction of the screen, never in the way of the pointer.
+Image* AddSpot(const char* name, GameObject* parent, Vector2 anchor, Vector2 size, platform::Sprite::Ptr sprite,
+               Color color)
+{
+    auto* rect = AddRect(name, parent);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+// Same places on every run: the game's own random source is left to the game.
+class StarPlacer {
+public:
+    float Next()
+    {
+        m_State = m_State * 1664525u + 1013904223u;
+        return static_cast<float>(m_State >> 8) / static_cast<float>(1u << 24);
+    }
+
+private:
+    std::uint32_t m_State = 0x5eed;
+};
+
+void AddStars(GameObject* parent)
+{
+    auto* layer = Stretch(AddRect("Stars", parent));
+    StarPlacer place;
+    const auto dot = platform::Sprite::Circle(16);
+    for (int i = 0; i < Theme::Sky::StarCount; ++i) {
+        const Vector2 anchor{place.Next(), place.Next()};
+        const float size = Theme::Sky::StarMinSize + (Theme::Sky::StarMaxSize - Theme::Sky::StarMinSize) * place.Next();
+        Image* star = AddSpot("Star", layer->gameObject(), anchor, {size, size}, dot, Theme::Sky::Star);
+        // Each star keeps its own beat, so the sky never blinks as one.
+        platform::UiTweens::DOFade(star, Theme::Sky::StarMinAlpha, Theme::Sky::StarTwinkleTime * 0.5f)
+            ->SetEase(platform::Ease::InOutSine)
+            ->SetLoops(-1, platform::LoopType::Yoyo)
+            ->SetDelay(place.Next() * Theme::Sky::StarTwinkleTime);
+    }
+}
+
+GameObject* AddClouds(GameObject* parent)
+{
+    auto* clouds = Stretch(AddRect("Clouds", parent));
+    GameObject* layer = clouds->gameObject();
+    const auto puff = platform::Sprite::Glow(1.0f);
+    const Color tone = Theme::Sky::Cloud;
+    AddSpot("CloudLeft", layer, {0.32f, 0.71f}, {820, 150}, puff, tone);
+    AddSpot("CloudRight", layer, {0.78f, 0.675f}, {620, 120}, puff, tone.WithAlpha(tone.a * 0.8f));
+    AddSpot("CloudBank", layer, {0.5f, 0.08f}, {1900, 520}, puff, tone.WithAlpha(tone.a * 1.4f));
+    AddSpot("CloudBankLeft", layer, {0.1f, 0.16f}, {900, 300}, puff, tone);
+    return layer;
+}
+
+} // namespace
+
+BGCanvas::BGCanvas(const BGCanvas& other)
+    : PersistentInstance<BGCanvas>(other), m_Canvas(other.m_Canvas), m_BGImage(other.m_BGImage),
+      m_CloudObj(other.m_CloudObj), m_GameIconRect(other.m_GameIconRect), m_GameIcon(other.m_GameIcon)
+{
+}
+
+void BGCanvas::OnCloned(const platform::CloneMap& map)
+{
+    m_Canvas = map.Map(m_Canvas.Get());
+    m_BGImage = map.Map(m_BGImage.Get());
+    m_CloudObj = map.Map(m_CloudObj.Get());
+    m_GameIconRect = map.Map(m_GameIconRect.Get());
+    m_GameIcon = map.Map(m_GameIcon.Get());
+}
+
+BGCanvas* BGCanvas::Build()
+{
+    GameObject* root = GameObject::Create<RectTransform>("BGCanvas");
+    // Filled in while inactive, so the when-created step finds every part in place.
+    root->SetActive(false);
+    auto* canvas = root->AddComponent<platform::Canvas>();
+    canvas->renderMode = platform::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->sortingOrder = Theme::Order::Background;
+    root->AddComponent<platform::CanvasScaler>();
+
+    Image* sky = Stretch(AddRect("BGImage", root))->gameObject()->AddComponent<Image>();
+    // Drawn at the screen's own size: the software renderer copies it fastest unscaled.
+    sky->sprite = platform::Sprite::Gradient(Theme::Sky::Top, Theme::Sky::Bottom);
+    sky->raycastTarget = false;
+    sky->SetSharedMaterial(platform::Material::Create(platform::MaterialEffect::HueShift));
+
+    GameObject* clouds = AddClouds(root);
+    AddStars(root);
+    GameIcon* icon = GameIcon::Build(root);
+
+    auto* layer = root->AddComponent<BGCanvas>();
+    layer->m_Canvas = canvas;
+    layer->m_BGImage = sky;
+    layer->m_CloudObj = clouds;
+    layer->m_GameIcon = icon;
+    layer->m_GameIconRect = static_cast<RectTransform*>(icon->transform());
+    root->SetActive(true);
+    return layer;
+}
+
+void BGCanvas::Awake()
+{
+    PersistentInstance<BGCanvas>::Awake();
+    if (GameObject* clouds = m_CloudObj.Get())
+        clouds->SetActive(false);
+    if (GameIcon* icon = m_GameIcon.Get())
+        icon->gameObject()->SetActive(false);
+    if (Image* image = m_BGImage.Get()) {
+        const auto& shared = image->sharedMaterial();
+        m_BGMaterial = std::make_shared<platform::Material>(
+            shared ? *shared : platform::Material(platform::MaterialEffect::HueShift));
+        image->SetSharedMaterial(m_BGMaterial);
+    }
+}
+
+void BGCanvas::EnterScene(bool isHome)
+{
+    if (platform::Canvas* canvas = m_Canvas.Get())
+        canvas->worldCamera = platform::Camera::main();
+    if (GameIcon* icon = m_GameIcon.Get()) {
+        icon->SetLightActive(isHome);
+        icon->gameObject()->SetActive(true);
+    }
+    if (GameObject* clouds = m_CloudObj.Get())
+        clouds->SetActive(isHome);
+    PlaceGameIcon(isHome);
+    if (isHome) {
+        // A tint still running from the last game would carry its score onto home.
+        StopHueAni();
+        Show(0.0f);
+    }
+}
+
+void BGCanvas::PlaceGameIcon(bool isHome)
+{
+    RectTransform* rect = m_GameIconRect.Get();
+    if (rect == nullptr)
+        return;
+    const float scale = isHome ? 1.0f : Theme::Moon::GameSize / Theme::Moon::HomeSize;
+    rect->SetLocalScale({scale, scale, 1.0f});
+    if (isHome) {
+        rect->SetAnchors(HomeIconAnchor, HomeIconAnchor);
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+        return;
+    }
+    const std::string& scene = platform::SceneManager::activeSceneName();
+    const bool boardScene = scene == "Game" || scene == "DynamicGame";
+    rect->SetAnchors(GameIconAnchor, GameIconAnchor);
+    rect->SetAnchoredPosition(boardScene ? BoardSceneIconPosition : OtherSceneIconPosition);
+}
+
+float BGCanvas::Hue() const
+{
+    return m_BGMaterial ? m_BGMaterial->GetFloat(HueProperty) : 0.0f;
+}
+
+void BGCanvas::Show(float hue)
+{
+    if (m_BGMaterial)
+        m_BGMaterial->SetFloat(HueProperty, hue);
+}
+
+void BGCanvas::StopHueAni()
+{
+    platform::TweenManager::Kill(HueAniId);
+    m_HueAni.reset();
+}
+
+std::shared_ptr<platform::Tween> BGCanvas::HueTo(float to, float time)
+{
+    return platform::Tweener::To<float>([this] { return Hue(); }, [this](float v) { Show(v); }, to, time)->SetLink(this);
+}
+
+void BGCanvas::DOEnterAni(int score, float time)
+{
+    StopHueAni();
+    m_HueAni = platform::Sequence::Create();
+    m_HueAni->SetId(HueAniId)->SetLink(this);
+    m_HueAni->Append(HueTo(GameDefine::GetScoreBGColor(score), time));
+}
+
+void BGCanvas::DOScore(int score, float time)
+{
+    StopHueAni();
+    const float current = Hue();
+    const float target = GameDefine::GetScoreBGColor(score);
+    m_HueAni = platform::Sequence::Create();
+    m_HueAni->SetId(HueAniId)->SetLink(this);
+    // Equal hues need no turn; only a target behind the current hue wraps round.
+    if (current <= target) {
+        m_HueAni->Append(HueTo(target, time));
+    } else {
+        const float span = target + 1.0f - current;
+        const float toEdge = span > 0.0f ? std::clamp((0.5f - current) * time / span, 0.0f, time) : 0.0f;
+        m_HueAni->Append(HueTo(0.5f, toEdge));
+        m_HueAni->AppendCallback([this] { Show(-0.5f); });
+        m_HueAni->Append(HueTo(target, time - toEdge));
+    }
+    m_HueAni->OnComplete([this, target] { Show(target); });
+}
+
+int BGCanvas::GetMonthEnergy() const
+{
+    const GameIcon* icon = m_GameIcon.Get();
+    return icon ? std::max(0, icon->GetMonthCycle() - m_UsedEnergy) : 0;
+}
+
+void BGCanvas::UseMonthEnergy()
+{
+    if (GetMonthEnergy() > 0)
+        ++m_UsedEnergy;
+}
+
+} // namespace pairwell

@@ -1,0 +1,257 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
+#include "platform/render/FontFace.h"
+
+namespace pairwell {
+
+// The look of the game in one place: every view reads its colours, sizes and fonts from here,
+// so the style changes in one edit. Sizes are reference units (1080 x 1920).
+// The colours of the numbers themselves are design data and stay in GameDefine: by row in
+// Classic (GameDefine::GetClassicColor), by digit in Dynamic and Survival
+// (GameDefine::GetNumColor); the faint cleared number is the cell view's m_PairColor.
+class Theme {
+public:
+    using Color = platform::Color;
+    using Vector2 = platform::Vector2;
+    using FontFace = platform::FontFace;
+
+    // The night sky behind everything.
+    struct Sky {
+        static constexpr Color Top = Color::FromHex(0x11163AFF, true);
+        static constexpr Color Bottom = Color::FromHex(0x3A2870FF, true);
+        static constexpr Color Cloud = Color::FromHex(0xA9A3D633, true);
+        static constexpr Color Star = Color::FromHex(0xFFFFFFD0, true);
+        static constexpr int StarCount = 28;
+        static constexpr float StarMinSize = 4.0f;
+        static constexpr float StarMaxSize = 9.0f;
+        // One twinkle, dim to bright and back.
+        static constexpr float StarTwinkleTime = 2.4f;
+        static constexpr float StarMinAlpha = 0.25f;
+    };
+
+    // The moon of the game icon.
+    struct Moon {
+        static constexpr Color Lit = Color::FromHex(0xF6EDC4FF, true);
+        static constexpr Color Mare = Color::FromHex(0xD9CFA6FF, true);
+        // Brightness and opacity left in the dark part of the disc.
+        static constexpr float ShadowBrightness = 0.15f;
+        static constexpr float ShadowAlpha = 0.45f;
+        static constexpr Color Glow = Color::FromHex(0xF6EDC41F, true);
+        static constexpr Color Sparkle = Color::FromHex(0xFFF6D8FF, true);
+        static constexpr float HomeSize = 300.0f;
+        static constexpr float GameSize = 140.0f;
+        // The glow reaches this far beyond the disc, as a share of its diameter.
+        static constexpr float GlowScale = 2.2f;
+        // The moon swings on an arc of this radius around a centre below it.
+        static constexpr float ArcRadius = 160.0f;
+        // Pixels of the drawn moon picture (stretched to its size on screen).
+        static constexpr int PicturePixels = 256;
+    };
+
+    // The board grid: rows of nine 110-unit tiles, 114 units apart, filling 1044 units across.
+    struct Board {
+        static constexpr int Columns = 9;
+        static constexpr float Width = 1044.0f;
+        static constexpr float CellPitch = 114.0f;
+        static constexpr float CellSize = 110.0f;
+        static constexpr float RowSpacing = CellPitch - CellSize;
+        static constexpr float ColumnSpacing = (Width - Columns * CellSize) / (Columns - 1);
+    };
+
+    // One cell of the board.
+    struct Cell {
+        static constexpr Color Tile = Color::FromHex(0x4A4A8A59, true);
+        static constexpr float CornerRadius = 18.0f;
+        static constexpr Color SelectFrame = Color::FromHex(0xF2F2FFFF, true);
+        static constexpr float SelectFrameWidth = 6.0f;
+        static constexpr Color HintTile = Color::FromHex(0xA8833AE6, true);
+        static constexpr Color SwapRing = Color::FromHex(0x7FE3FFFF, true);
+        static constexpr float SwapRingWidth = 7.0f;
+        // The turning arc covers this share of a full turn and turns once per period.
+        static constexpr float SwapRingArc = 0.7f;
+        static constexpr float SwapRingTurnTime = 1.2f;
+        static constexpr FontFace NumberFont = FontFace::Bold;
+        static constexpr float NumberSize = 72.0f;
+        // A reward sits small in the top right corner of its cell.
+        static constexpr float RewardIconSize = 40.0f;
+        static constexpr Vector2 RewardIconOffset{-22.0f, -22.0f};
+        static constexpr Vector2 RewardIconAnchor{1.0f, 1.0f};
+        static constexpr Color RewardBadge = Color::FromHex(0x5C5C9AB0, true);
+    };
+
+    // Heads-up display: white text on the sky.
+    struct Hud {
+        static constexpr Color Text = Color::White();
+        static constexpr Color SubText = Color::FromHex(0xFFFFFFCC, true);
+        static constexpr Color Pill = Color::FromHex(0x2C2F5AD9, true);
+        static constexpr FontFace ScoreFont = FontFace::Bold;
+        static constexpr float ScoreSize = 150.0f;
+        static constexpr FontFace InfoFont = FontFace::Regular;
+        static constexpr float InfoSize = 44.0f;
+        static constexpr float PillHeight = 76.0f;
+        static constexpr Color MultiplierPill = Color::FromHex(0xE0AE2AFF, true);
+        static constexpr Color MultiplierText = Color::FromHex(0x2A2340FF, true);
+    };
+
+    // Round icon buttons, the bottom bar and count badges.
+    struct Button {
+        // No tap target is smaller than this.
+        static constexpr float MinTarget = 120.0f;
+        static constexpr float RoundSize = 136.0f;
+        static constexpr float PropSize = 136.0f;
+        static constexpr float AddSize = 184.0f;
+        static constexpr float IconSize = 64.0f;
+        static constexpr float AddIconSize = 96.0f;
+        static constexpr Color Fill = Color::FromHex(0x3A3D6EE6, true);
+        static constexpr Color Rim = Color::FromHex(0xFFFFFF2A, true);
+        static constexpr float RimWidth = 3.0f;
+        static constexpr Color Icon = Color::White();
+        static constexpr FontFace LabelFont = FontFace::Regular;
+        static constexpr float LabelSize = 40.0f;
+        static constexpr Color Label = Color::FromHex(0xFFFFFFD0, true);
+        static constexpr Color Badge = Color::FromHex(0xF0474FFF, true);
+        static constexpr float BadgeSize = 58.0f;
+        static constexpr float BadgeTextSize = 36.0f;
+        static constexpr Color BarFill = Color::FromHex(0x1A1B3CE0, true);
+        static constexpr float BarHeight = 340.0f;
+        static constexpr float BarRadius = 60.0f;
+        // Pressed buttons darken to this tint.
+        static constexpr Color Pressed = Color::FromHex(0xC8C8C8FF, true);
+    };
+
+    // The one accent colour of a main action: an orange to pink gradient, top to bottom.
+    struct Accent {
+        static constexpr Color Top = Color::FromHex(0xFF8A3DFF, true);
+        static constexpr Color Bottom = Color::FromHex(0xFF5A86FF, true);
+        // A flat stand-in where a gradient cannot be drawn (texts, thin frames).
+        static constexpr Color Flat = Color::FromHex(0xFF7360FF, true);
+    };
+
+    // Windows: rounded cards with a soft shadow over a dimmed screen.
+    struct Window {
+        static constexpr Color Dim = Color::FromHex(0x05061499, true);
+        static constexpr Color Card = Color::FromHex(0x2B2C5CF5, true);
+        static constexpr Color CardRim = Color::FromHex(0xFFFFFF24, true);
+        static constexpr Color Shadow = Color::FromHex(0x00000066, true);
+        static constexpr float ShadowSpread = 36.0f;
+        static constexpr float CardRadius = 48.0f;
+        static constexpr float CardWidth = 920.0f;
+        static constexpr float Padding = 56.0f;
+        static constexpr FontFace TitleFont = FontFace::Bold;
+        static constexpr float TitleSize = 64.0f;
+        static constexpr FontFace BodyFont = FontFace::Regular;
+        static constexpr float BodySize = 44.0f;
+        static constexpr Color Title = Color::White();
+        static constexpr Color Body = Color::FromHex(0xFFFFFFD0, true);
+        static constexpr float ActionHeight = 136.0f;
+        static constexpr float ActionRadius = 68.0f;
+        // The short message strip near the top of the screen.
+        static constexpr Color Strip = Color::FromHex(0x1E2233E6, true);
+        static constexpr Vector2 StripSize{960.0f, 150.0f};
+        static constexpr float StripRadius = 40.0f;
+        static constexpr float StripTextSize = 46.0f;
+        static constexpr float StripTextInset = 40.0f;
+    };
+
+    // The loading screen before the first scene.
+    struct Loading {
+        static constexpr FontFace TitleFont = FontFace::Bold;
+        static constexpr float TitleSize = 170.0f;
+        static constexpr Color Title = Color::White();
+    };
+
+    // Code points of the Material Icons font used by the game.
+    struct Glyph {
+        static constexpr char32_t Undo = 0xe166;
+        static constexpr char32_t Shuffle = 0xe043;
+        static constexpr char32_t SwapHoriz = 0xe8d4;
+        static constexpr char32_t Lightbulb = 0xe0f0;
+        static constexpr char32_t Add = 0xe145;
+        static constexpr char32_t Pause = 0xe034;
+        static constexpr char32_t ShoppingCart = 0xe8cc;
+        static constexpr char32_t Settings = 0xe8b8;
+        static constexpr char32_t BarChart = 0xe26b;
+        static constexpr char32_t PlayArrow = 0xe037;
+        static constexpr char32_t Block = 0xe14b;
+        static constexpr char32_t Close = 0xe5cd;
+        static constexpr char32_t Home = 0xe88a;
+        static constexpr char32_t Replay = 0xe042;
+        static constexpr char32_t Egg = 0xeacc;
+        static constexpr char32_t Star = 0xe838;
+    };
+
+    // Drawing order of the layers, low to high.
+    struct Order {
+        static constexpr int Background = -100;
+    };
+
+    // ---- Cell and row views: values the cell views add ----
+    struct CellView {
+        // Reward icons in a cell's corner: warm gold, like the Hint tile but bright.
+        static constexpr Color RewardIcon = Color::FromHex(0xFFD166FF, true);
+        static constexpr char32_t MoonGlyph = 0xe3a8; // brightness_3, a crescent
+        // Sparks of a cleared pair and of a cleared row.
+        static constexpr Color PairSpark = Color::FromHex(0xFFF3C4FF, true);
+        static constexpr Color LineSpark = Color::FromHex(0xBFD8FFFF, true);
+        // The swap ring turns inside the selection frame, clear of its corners.
+        static constexpr float SwapRingDiameter = 90.0f;
+    };
+    // ---- end of the cell and row view values ----
+
+    // ---- Game dialogs and end-of-game panels: values the game windows add ----
+    struct GameWindow {
+        static constexpr float CardWidth = 880.0f;
+        static constexpr float PanelCardHeight = 1180.0f;
+        static constexpr float ButtonWidth = 680.0f;
+        static constexpr float ButtonGap = 40.0f;
+        static constexpr float ButtonIconSize = 64.0f;
+        static constexpr float CloseButtonSize = 120.0f;
+        static constexpr float CloseIconSize = 60.0f;
+        // The secondary actions beside the one accent action.
+        static constexpr Color Secondary = Color::FromHex(0x44467EFF, true);
+        static constexpr Color SecondaryText = Color::FromHex(0xFFFFFFE6, true);
+        // The score on a result card, large and bold.
+        static constexpr float ScoreSize = 150.0f;
+        static constexpr float StatLabelSize = 42.0f;
+        static constexpr float StatValueSize = 52.0f;
+        static constexpr float StatRowHeight = 96.0f;
+        static constexpr Color StatRow = Color::FromHex(0x1C1D46B0, true);
+        // The rays behind a result card's top.
+        static constexpr int LightRays = 12;
+        static constexpr float LightSize = 1100.0f;
+        static constexpr float LightRayWidth = 90.0f;
+        static constexpr Color LightRay = Color::FromHex(0xFFE6A022, true);
+        static constexpr Color LightGlow = Color::FromHex(0xFFD98A40, true);
+        // The new-best badge: warm gold with dark text.
+        static constexpr Color BadgeFill = Color::FromHex(0xFFC94AFF, true);
+        static constexpr Color BadgeText = Color::FromHex(0x2A2340FF, true);
+        static constexpr Vector2 BadgeSize{120.0f, 56.0f};
+        static constexpr float BadgeTextSize = 34.0f;
+        // The mode picture of the new-game question.
+        static constexpr float ModeIconSize = 180.0f;
+        // The first-game gift: box, lid, ribbon and the props that come out.
+        static constexpr Vector2 GiftBoxSize{380.0f, 300.0f};
+        static constexpr Vector2 GiftLidSize{430.0f, 110.0f};
+        static constexpr float GiftRibbonWidth = 70.0f;
+        static constexpr Color GiftBox = Color::FromHex(0xFF6F7DFF, true);
+        static constexpr Color GiftLid = Color::FromHex(0xFF8A3DFF, true);
+        static constexpr Color GiftRibbon = Color::FromHex(0xFFD166FF, true);
+        static constexpr float GiftPropSize = 130.0f;
+        static constexpr float GiftPropGap = 30.0f;
+        static constexpr float TapLabelSize = 60.0f;
+        // Material Icons of the game windows.
+        static constexpr char32_t CheckGlyph = 0xe5ca;
+        static constexpr char32_t VideoGlyph = 0xe63a;    // ondemand_video
+        static constexpr char32_t TrophyGlyph = 0xea23;   // emoji_events
+        static constexpr char32_t ClassicGlyph = 0xe242;  // format_list_numbered
+        static constexpr char32_t DynamicGlyph = 0xeb40;  // casino
+        static constexpr char32_t SurvivalGlyph = 0xe176; // waves
+        static constexpr char32_t GuideGlyph = 0xe80c;    // school
+        static constexpr char32_t LightbulbGlyph = 0xe0f0;
+    };
+    // ---- end of the game window values ----
+};
+
+} // namespace pairwell
