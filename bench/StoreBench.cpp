@@ -1,5 +1,6 @@
 // The preference store on the main thread: the end-of-frame commit, opening at start, reads.
 // Each timed benchmark reports the median and the 99th percentile of single runs in ms.
+#include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqlitePrefsStore.h"
 
@@ -53,11 +54,36 @@ private:
     std::vector<double> m_Ms;
 };
 
-// A frame that saves the game: the saved text of about 150 KB and five small keys.
+// Counts the store's complaints about background checkpoints while alive.
+class CheckpointFailures {
+public:
+    CheckpointFailures()
+    {
+        m_Previous = Log::SetSink([this](LogLevel, std::string_view line) {
+            if (line.find("checkpoint failed") != std::string_view::npos)
+                ++m_Count;
+        });
+    }
+    ~CheckpointFailures() { Log::SetSink(std::move(m_Previous)); }
+    CheckpointFailures(const CheckpointFailures&) = delete;
+    CheckpointFailures& operator=(const CheckpointFailures&) = delete;
+    int Count() const { return m_Count; }
+
+private:
+    Log::Sink m_Previous;
+    int m_Count = 0;
+};
+
+// A frame that saves the game: the saved text of about 150 KB and five small keys. The
+// frames come back to back, faster than any game saves, so the log's growth shows too.
 void BM_CommitSavedGameFrame(benchmark::State& state)
 {
     BenchFolder folder("commit");
+    CheckpointFailures failures;
     SqlitePrefsStore store(folder.Path());
+    std::filesystem::path wal = store.Path();
+    wal += "-wal";
+    std::uintmax_t largestLog = 0;
     std::string saved(150 * 1024, 'x');
     Samples samples;
     int frame = 0;
@@ -71,8 +97,13 @@ void BM_CommitSavedGameFrame(benchmark::State& state)
         store.Set("lastMove", std::to_string(frame));
         store.Set("addCount", frame % 5);
         samples.Time(state, [&] { benchmark::DoNotOptimize(store.Save()); });
+        std::error_code ec;
+        largestLog = std::max(largestLog, std::filesystem::file_size(wal, ec));
     }
     samples.Report(state);
+    store.Save();
+    state.counters["log_max_mb"] = static_cast<double>(largestLog) / (1024.0 * 1024.0);
+    state.counters["checkpoint_failures"] = failures.Count();
 }
 BENCHMARK(BM_CommitSavedGameFrame)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMillisecond);
 

@@ -205,6 +205,8 @@ void History::ShuffleLayout()
             row.line->m_CellDataArray[row.slots[i]].SwapData(copies[row.content[i]]);
     }
     RebuildUseCellList();
+    // A row may be left with cleared numbers only when open ones are fewer than the rows.
+    RebuildShowIndexList();
     m_StepList.emplace_back(StepType::Shuffle, std::move(copies), 0);
 }
 
@@ -260,6 +262,7 @@ void History::UndoShuffle(const Step& step)
             cell->SwapData(copy);
     }
     RebuildUseCellList();
+    RebuildShowIndexList();
 }
 
 void History::TakeBackMarkers(std::vector<CellData>& restored)

@@ -307,16 +307,23 @@ bool HistoryBase::ReadText(std::string_view text, std::size_t requiredRows)
     m_StepList = std::move(record->steps);
     m_HintCount = record->hintCount;
     m_PropCount = record->propCount;
-    m_ShowIndexList.clear();
+    RebuildShowIndexList();
     std::vector<CellData*> useList;
     std::vector<CellData*> findList;
     for (auto& line : m_LineList) {
-        if (!line.CheckIsFind())
-            m_ShowIndexList.push_back(line.m_LineIndex);
         line.GetUseCellList(useList, findList);
         AddCellDataList(useList, findList);
     }
     return true;
+}
+
+void HistoryBase::RebuildShowIndexList()
+{
+    m_ShowIndexList.clear();
+    for (const auto& line : m_LineList) {
+        if (!line.CheckIsFind())
+            m_ShowIndexList.push_back(line.m_LineIndex);
+    }
 }
 
 std::vector<CellData*> HistoryBase::RandomOrder(const std::vector<CellData*>& cells)

@@ -84,6 +84,9 @@ protected:
     // The row owning the cell, or none for a cell of another record.
     LineData* LineOf(const CellData* cell);
 
+    // Shows exactly the rows not cleared, as reading the record's text back would.
+    void RebuildShowIndexList();
+
     // The cells in a uniformly random order, each inserted at a random place of the list so far.
     static std::vector<CellData*> RandomOrder(const std::vector<CellData*>& cells);
 

@@ -497,6 +497,39 @@ TEST_F(HistoryTest, UndoOfShuffleThatClearedWholeRowsRestoresTheBoard)
     }
 }
 
+// Row 0 has gaps and five cleared numbers; row 1 is full with one open number, the 4.
+constexpr const char* kGappyBoard =
+    "0|0|0:0-1-1-None,1-0-0-None,2-3-1-None,3-0-0-None,4-5-1-None,5-0-0-None,6-7-1-None,7-0-0-None,8-9-1-None;"
+    "1:0-1-1-None,1-2-1-None,2-3-1-None,3-4-0-None,4-5-1-None,5-6-1-None,6-7-1-None,7-8-1-None,8-9-1-None||0|0";
+
+TEST_F(HistoryTest, ShuffleThatLeavesARowWithClearedNumbersOnlyTakesItOffTheBoard)
+{
+    History history{std::string_view(kGappyBoard)};
+    Random::Seed(5);
+    history.ShuffleLayout();
+    // The one open number goes to row 0, which comes first; row 1 keeps cleared ones only.
+    ASSERT_TRUE(history.m_LineList[1].CheckIsFind());
+    EXPECT_EQ(history.m_ShowIndexList, std::vector<std::int32_t>{0});
+    EXPECT_EQ(history.GetLineShowIndex(1), -1);
+    History reread{std::string_view(history.ToString())};
+    EXPECT_EQ(reread.m_ShowIndexList, history.m_ShowIndexList);
+}
+
+TEST_F(HistoryTest, UndoOfAShuffleReadBackShowsTheRowItRefills)
+{
+    History history{std::string_view(kGappyBoard)};
+    Random::Seed(5);
+    history.ShuffleLayout();
+    History reread{std::string_view(history.ToString())};
+    ASSERT_TRUE(reread.IsReadable());
+    reread.Undo();
+    EXPECT_EQ(reread.ToString(), kGappyBoard);
+    EXPECT_EQ(reread.m_ShowIndexList, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(reread.GetLineShowIndex(1), 1);
+    EXPECT_EQ(reread.GetUseLineCount(), 2);
+    EXPECT_EQ(reread.m_UseCellDataList, OpenCells(reread));
+}
+
 TEST_F(HistoryTest, SwapAndItsUndoMoveOnlyTheValues)
 {
     History history(3, false);

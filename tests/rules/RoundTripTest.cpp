@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <sstream>
 
 namespace pairwell {
@@ -38,6 +40,7 @@ void ExpectConsistent(History& history)
 void ExpectConsistent(SurvivalHistory& history)
 {
     ASSERT_EQ(history.m_LineList.size(), 11u);
+    ASSERT_EQ(history.m_ShowIndexList, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     for (int y = 0; y < 9; ++y) {
         int height = 0;
         while (height < 11 && history.CellAt({height, y})->HasValue())
@@ -55,6 +58,48 @@ void ExpectTextRoundTrip(Engine& history, int useTime)
     ASSERT_TRUE(reread.IsReadable());
     ASSERT_EQ(reread.ToString(), text);
     ExpectConsistent(reread);
+}
+
+// The shown rows are not written; a reload rebuilds them and must agree with the live record.
+template <typename Engine>
+void ExpectShownRowsAsReloaded(Engine& history)
+{
+    Engine reread{std::string_view(history.ToString())};
+    ASSERT_TRUE(reread.IsReadable());
+    ASSERT_EQ(history.m_ShowIndexList, reread.m_ShowIndexList);
+}
+
+// Plays from `history`, checking every move; every few moves play goes on from a reload of
+// the text, as it does when the player leaves and comes back.
+template <typename Engine>
+void PlayWithReloads(std::unique_ptr<Engine> history, std::uint64_t seed, int moves)
+{
+    SeededPlay play(seed, true);
+    for (int move = 0; move < moves; ++move) {
+        play.Move(*history);
+        ASSERT_NO_FATAL_FAILURE(ExpectConsistent(*history)) << "move " << move;
+        ASSERT_NO_FATAL_FAILURE(ExpectShownRowsAsReloaded(*history)) << "move " << move;
+        if (move % 7 == 3)
+            history = std::make_unique<Engine>(std::string_view(history->ToString()));
+    }
+}
+
+// Few open numbers among cleared ones and gaps: shuffles then leave rows with cleared
+// numbers only, and undoing them brings such rows back.
+std::unique_ptr<History> SparseBoard(std::uint64_t seed)
+{
+    std::mt19937_64 draw(seed);
+    std::vector<LineData> rows;
+    for (int x = 0; x < 6; ++x) {
+        LineData& row = rows.emplace_back(x);
+        for (auto& cell : row.m_CellDataArray) {
+            const bool gap = draw() % 4 == 0;
+            cell.SetValue(gap ? 0 : static_cast<std::int32_t>(1 + draw() % 9));
+            cell.SetIsFind(!gap && draw() % 6 != 0);
+        }
+    }
+    History built(std::move(rows));
+    return std::make_unique<History>(std::string_view(built.ToString()));
 }
 
 template <typename Engine>
@@ -127,6 +172,23 @@ TEST_P(RoundTripTest, SurvivalGameReadBackContinuesLikeTheOriginal)
             play.Move(history);
         ExpectContinuationMatches(history, GetParam() * 10 + round, 40);
     }
+}
+
+TEST_P(RoundTripTest, ClassicShownRowsAreTheRowsNotClearedAfterEveryMove)
+{
+    for (std::uint64_t board = 0; board < 8; ++board) {
+        Random::Seed(GetParam() * 100 + board);
+        ASSERT_NO_FATAL_FAILURE(PlayWithReloads(SparseBoard(GetParam() * 100 + board), GetParam() + board, 150))
+            << "board " << board;
+    }
+    Random::Seed(GetParam());
+    PlayWithReloads(std::make_unique<History>(3, true), GetParam(), 400);
+}
+
+TEST_P(RoundTripTest, SurvivalShowsAllElevenRowsAfterEveryMove)
+{
+    Random::Seed(GetParam());
+    PlayWithReloads(std::make_unique<SurvivalHistory>(), GetParam(), 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RoundTripTest, ::testing::Values(1u, 2u, 3u));

@@ -205,6 +205,7 @@ bool SqlitePrefsStore::PrepareStatements(SqliteError& error)
 void SqlitePrefsStore::Close()
 {
     m_Checkpointer.reset();
+    m_LogPages = 0;
     m_Statements = {};
     sqlite3_close(m_Db);
     m_Db = nullptr;
@@ -291,8 +292,19 @@ bool SqlitePrefsStore::Flush()
     return ok;
 }
 
+void SqlitePrefsStore::KeepLogBounded()
+{
+    // Only when commits come faster than background checkpoints finish, which a frame's
+    // saved game never does at 60 frames a second.
+    if (m_LogPages < LogPagesLimit || !m_Checkpointer)
+        return;
+    m_Checkpointer->CatchUp();
+    m_LogPages = 0;
+}
+
 bool SqlitePrefsStore::Commit(SqliteError& error)
 {
+    KeepLogBounded();
     if (!m_Statements.begin.Run(error))
         return false;
     if (WriteChanges(error) && m_Statements.commit.Run(error)) {
@@ -369,6 +381,7 @@ void SqlitePrefsStore::WaitForCheckpoints()
 int SqlitePrefsStore::OnWalCommit(void* self, sqlite3*, const char*, int pages)
 {
     auto* store = static_cast<SqlitePrefsStore*>(self);
+    store->m_LogPages = pages;
     if (pages >= CheckpointPages && store->m_Checkpointer)
         store->m_Checkpointer->Request();
     return SQLITE_OK;

@@ -21,6 +21,9 @@ public:
     static constexpr const char* FileName = "prefs.db";
     // Pages in the write-ahead log after which the background checkpoint runs.
     static constexpr int CheckpointPages = 1000;
+    // Pages after which a commit first waits for a checkpoint to catch up: the log starts
+    // over then, so it never holds much more than this (plus the one commit that passed it).
+    static constexpr int LogPagesLimit = 2 * CheckpointPages;
 
     explicit SqlitePrefsStore(const std::filesystem::path& dataDir);
     ~SqlitePrefsStore() override;
@@ -58,6 +61,7 @@ private:
     void OpenOrStartFresh();
     void MoveAside();
     bool Commit(SqliteError& error);
+    void KeepLogBounded();
     bool WriteChanges(SqliteError& error);
     void Reopen();
     void ReportCommit(bool ok, const SqliteError& error);
@@ -68,6 +72,7 @@ private:
     sqlite3* m_Db = nullptr;
     Statements m_Statements;
     std::unique_ptr<WalCheckpointer> m_Checkpointer;
+    int m_LogPages = 0;
     int m_FailedCommits = 0;
     int m_SavesUntilReopen = 0;
 };

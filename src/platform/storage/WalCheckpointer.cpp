@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <utility>
 
 namespace pairwell::platform {
@@ -43,6 +44,12 @@ void WalCheckpointer::WaitIdle()
     m_Done.wait(lock, [&] { return m_Completed >= target || m_Stopping; });
 }
 
+void WalCheckpointer::CatchUp()
+{
+    Request();
+    WaitIdle();
+}
+
 bool WalCheckpointer::Connect(sqlite3*& db) const
 {
     // A connection only knows the file is in WAL mode after its first read; until then a
@@ -62,6 +69,22 @@ std::string WalCheckpointer::TakeError()
     return std::exchange(m_Error, {});
 }
 
+std::string WalCheckpointer::Checkpoint(sqlite3* db)
+{
+    // Passive: never waits for the main connection. It answers "database is locked" when it
+    // reads the log's index while a commit is rewriting it (and calls no busy handler then);
+    // that lasts microseconds, so it is simply tried again.
+    constexpr int Attempts = 20;
+    int rc = SQLITE_BUSY;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if ((rc & 0xff) != SQLITE_BUSY)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return rc == SQLITE_OK ? std::string() : std::string(sqlite3_errmsg(db));
+}
+
 void WalCheckpointer::Run()
 {
     sqlite3* db = nullptr;
@@ -75,9 +98,8 @@ void WalCheckpointer::Run()
         std::string error;
         if (db == nullptr && !Connect(db))
             error = std::string("cannot open the database: ") + sqlite3_errmsg(db);
-        // Passive: never waits for the main connection, which simply finds the log shorter.
-        if (db != nullptr && sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
-            error = sqlite3_errmsg(db);
+        if (db != nullptr)
+            error = Checkpoint(db);
         lock.lock();
         if (!error.empty())
             m_Error = std::move(error);

@@ -25,12 +25,16 @@ public:
     int Completed() const;
     // Blocks until every checkpoint requested so far has run.
     void WaitIdle();
+    // Runs a checkpoint that starts after this call and waits for it: with no commit in
+    // between, it copies the whole log, so the next commit starts the log over.
+    void CatchUp();
     // The last failure, once; the main thread logs it (the log is not shared across threads).
     std::string TakeError();
 
 private:
     void Run();
     bool Connect(sqlite3*& db) const;
+    static std::string Checkpoint(sqlite3* db);
 
     std::filesystem::path m_Database;
     mutable std::mutex m_Mutex;

@@ -310,6 +310,36 @@ TEST(SqlitePrefsStore, CheckpointsRunOnTheBackgroundConnection)
     EXPECT_EQ(file.Query("PRAGMA integrity_check"), "ok");
 }
 
+TEST(SqlitePrefsStore, TheLogStaysSmallUnderSustainedWritesAndCheckpointsSucceed)
+{
+    StoreTestFolder folder;
+    LogCapture log;
+    SqlitePrefsStore store(folder.Path());
+    std::filesystem::path wal = folder.Database();
+    wal += "-wal";
+    // Commits back to back outpace any checkpoint; the store must still keep the log bounded.
+    std::string saved = BigText(0);
+    std::uintmax_t largest = 0;
+    for (int frame = 0; frame < 10000; ++frame) {
+        saved[static_cast<std::size_t>(frame) * 131 % saved.size()] = static_cast<char>('a' + frame % 26);
+        store.Set("GameHistory_Classic", saved);
+        store.Set("frame", frame);
+        ASSERT_TRUE(store.Save()) << "frame " << frame;
+        std::error_code ec;
+        largest = std::max(largest, std::filesystem::file_size(wal, ec));
+    }
+    store.WaitForCheckpoints();
+    store.Save();
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "checkpoint failed"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "commit failed"));
+    StoreFile file(folder.Database());
+    // A log frame is a page and its 24-byte header; one commit here writes about 40 pages.
+    const std::uintmax_t frameBytes = std::stoul(file.Query("PRAGMA page_size")) + 24;
+    EXPECT_LE(largest, 32 + (SqlitePrefsStore::LogPagesLimit + 64) * frameBytes);
+    EXPECT_EQ(file.Query("SELECT value FROM prefs WHERE key = 'frame'"), "9999");
+    EXPECT_EQ(file.Query("PRAGMA integrity_check"), "ok");
+}
+
 TEST(SqlitePrefsStore, AFolderThatCannotHoldTheFileKeepsValuesUntilItCan)
 {
     StoreTestFolder folder;
