@@ -203,7 +203,7 @@ public:
     // ---- Game dialogs and end-of-game panels: values the game windows add ----
     struct GameWindow {
         static constexpr float CardWidth = 880.0f;
-        static constexpr float PanelCardHeight = 1180.0f;
+        static constexpr float PanelCardHeight = 1240.0f;
         static constexpr float ButtonWidth = 680.0f;
         static constexpr float ButtonGap = 40.0f;
         static constexpr float ButtonIconSize = 64.0f;
@@ -229,6 +229,7 @@ public:
         static constexpr Color BadgeText = Color::FromHex(0x2A2340FF, true);
         static constexpr Vector2 BadgeSize{120.0f, 56.0f};
         static constexpr float BadgeTextSize = 34.0f;
+        static constexpr float BadgeOffsetX = 20.0f;
         // The mode picture of the new-game question.
         static constexpr float ModeIconSize = 180.0f;
         // The first-game gift: box, lid, ribbon and the props that come out.
@@ -249,9 +250,65 @@ public:
         static constexpr char32_t DynamicGlyph = 0xeb40;  // casino
         static constexpr char32_t SurvivalGlyph = 0xe176; // waves
         static constexpr char32_t GuideGlyph = 0xe80c;    // school
-        static constexpr char32_t LightbulbGlyph = 0xe0f0;
     };
     // ---- end of the game window values ----
+
+    // ---- Home screen: values the home screen adds ----
+    struct Home {
+        static constexpr FontFace TitleFont = FontFace::Bold;
+        static constexpr float TitleSize = 170.0f;
+        // Centres, from the top of the screen.
+        static constexpr float TitleY = 700.0f;
+        static constexpr float FirstModeY = 1005.0f;
+        static constexpr Vector2 ModeSize{860.0f, 210.0f};
+        static constexpr float ModeSpacing = 40.0f;
+        static constexpr float ModeRadius = 44.0f;
+        static constexpr Color ModeCard = Color::FromHex(0x4F4D85A8, true);
+        static constexpr float ModeInset = 60.0f;
+        static constexpr float ModeNameSize = 66.0f;
+        static constexpr float ModeTotalSize = 42.0f;
+        static constexpr float PlaySize = 132.0f;
+        static constexpr float PlayIconSize = 72.0f;
+        // The running total of each mode in its own colour: Classic, Dynamic, Survival.
+        static constexpr Color ClassicTotal = Color::FromHex(0xC6E06EFF, true);
+        static constexpr Color DynamicTotal = Color::FromHex(0xFFCB5CFF, true);
+        static constexpr Color SurvivalTotal = Color::FromHex(0xF59BCBFF, true);
+        // Corner buttons, their centres inset from the screen's corner.
+        static constexpr Vector2 CornerInset{96.0f, 132.0f};
+        static constexpr float CornerButtonSize = 124.0f;
+        static constexpr Vector2 NoAdsSize{290.0f, 120.0f};
+        static constexpr Vector2 NoAdsPill{280.0f, 88.0f};
+        static constexpr Color NoAdsIcon = Color::FromHex(0xF0474FFF, true);
+        static constexpr float NoAdsTextSize = 44.0f;
+        // The shop and statistics buttons at the bottom, with their labels below.
+        static constexpr float BottomButtonY = 1780.0f;
+        static constexpr float BottomButtonGap = 320.0f;
+        static constexpr float BottomLabelDrop = 96.0f;
+        static constexpr Color ButtonFill = Color::FromHex(0x3F3D72D0, true);
+    };
+    // ---- end of the home screen values ----
+    // ---- Prop buttons: values the prop buttons add ----
+    struct Prop {
+        // The slot holds the round button and its name below it.
+        static constexpr Vector2 SlotSize{180.0f, 230.0f};
+        static constexpr float NameY = -100.0f;
+        static constexpr Vector2 NameBox{200.0f, 50.0f};
+        // The count badge sits on the button's top right rim.
+        static constexpr Vector2 BadgeOffset{48.0f, 48.0f};
+        // Add more: a green badge with a plus where the count would be.
+        static constexpr Color AddMoreFill = Color::FromHex(0x3CC68AFF, true);
+        static constexpr float AddMoreIconSize = 44.0f;
+        static constexpr float FlyIconSize = 96.0f;
+    };
+    // ---- end of the prop button values ----
+    // ---- Game scenes: values the board area of the game scenes adds ----
+    struct GameScene {
+        // The board starts this far from the top of the screen, below the score and its pills.
+        static constexpr float BoardTop = 350.0f;
+        // Free space between the board and the bottom bar.
+        static constexpr float BoardGap = 20.0f;
+    };
+    // ---- end of the game scene values ----
 };
 
 } // namespace pairwell

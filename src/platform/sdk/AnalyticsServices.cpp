@@ -4,56 +4,29 @@
 
 namespace pairwell::platform {
 
-namespace {
-
-RemoteConfigSettings WithActiveFile(RemoteConfigSettings settings, const std::filesystem::path& dataDir,
-                                    const char* fileName)
+std::unique_ptr<AnalyticsBackends>& AnalyticsServices::Slot()
 {
-    if (settings.activeFile.empty() && !dataDir.empty())
-        settings.activeFile = dataDir / fileName;
-    return settings;
+    static std::unique_ptr<AnalyticsBackends> backends;
+    return backends;
 }
 
-} // namespace
-
-struct AnalyticsServices::Set {
-    Set(const AnalyticsServiceSettings& s, WebRequests& http)
-        : engine(s.dataDir),
-          flurry(s.dataDir),
-          facebook(s.dataDir, s.facebook),
-          firebaseAnalytics(s.dataDir, s.firebaseDependencies),
-          firebaseRemoteConfig(WithActiveFile(s.firebaseRemoteConfig, s.dataDir, "remote_config_firebase.json"), http),
-          gameAnalyticsRemoteConfig(
-              WithActiveFile(s.gameAnalyticsRemoteConfig, s.dataDir, "remote_config_gameanalytics.json"), http),
-          gameAnalytics(s.dataDir, gameAnalyticsRemoteConfig)
-    {
-    }
-
-    EngineAnalyticsService engine;
-    FlurryService flurry;
-    FacebookService facebook;
-    FirebaseAnalyticsService firebaseAnalytics;
-    FirebaseRemoteConfigService firebaseRemoteConfig;
-    GameAnalyticsRemoteConfigs gameAnalyticsRemoteConfig;
-    GameAnalyticsService gameAnalytics;
-};
-
-std::unique_ptr<AnalyticsServices::Set>& AnalyticsServices::Slot()
+void AnalyticsServices::Install(AnalyticsBackends backends)
 {
-    static std::unique_ptr<Set> set;
-    return set;
-}
-
-void AnalyticsServices::Start(AnalyticsServiceSettings settings)
-{
-    Start(std::move(settings), WebRequests::Instance());
-}
-
-void AnalyticsServices::Start(AnalyticsServiceSettings settings, WebRequests& http)
-{
+    backends.Complete(WebRequests::Instance());
     Slot().reset(); // the old services let go of their files first
-    Slot() = std::make_unique<Set>(settings, http);
+    Slot() = std::make_unique<AnalyticsBackends>(std::move(backends));
     ++s_Generation;
+}
+
+void AnalyticsServices::Start(const AnalyticsServiceSettings& settings)
+{
+    Start(settings, WebRequests::Instance());
+}
+
+void AnalyticsServices::Start(const AnalyticsServiceSettings& settings, WebRequests& http)
+{
+    Slot().reset(); // before the new ones open the same files
+    Install(AnalyticsBackends::Simulated(settings, http));
 }
 
 void AnalyticsServices::Stop()
@@ -62,19 +35,22 @@ void AnalyticsServices::Stop()
     ++s_Generation;
 }
 
-AnalyticsServices::Set& AnalyticsServices::Current()
+AnalyticsBackends& AnalyticsServices::Current()
 {
     if (!Slot())
         Start({});
     return *Slot();
 }
 
-EngineAnalyticsService& AnalyticsServices::Engine() { return Current().engine; }
-FlurryService& AnalyticsServices::Flurry() { return Current().flurry; }
-FacebookService& AnalyticsServices::Facebook() { return Current().facebook; }
-FirebaseAnalyticsService& AnalyticsServices::FirebaseAnalytics() { return Current().firebaseAnalytics; }
-FirebaseRemoteConfigService& AnalyticsServices::FirebaseRemoteConfig() { return Current().firebaseRemoteConfig; }
-GameAnalyticsService& AnalyticsServices::GameAnalytics() { return Current().gameAnalytics; }
-GameAnalyticsRemoteConfigs& AnalyticsServices::GameAnalyticsRemoteConfig() { return Current().gameAnalyticsRemoteConfig; }
+EngineAnalyticsService& AnalyticsServices::Engine() { return *Current().engine; }
+FlurryService& AnalyticsServices::Flurry() { return *Current().flurry; }
+FacebookService& AnalyticsServices::Facebook() { return *Current().facebook; }
+FirebaseAnalyticsService& AnalyticsServices::FirebaseAnalytics() { return *Current().firebaseAnalytics; }
+FirebaseRemoteConfigService& AnalyticsServices::FirebaseRemoteConfig() { return *Current().firebaseRemoteConfig; }
+GameAnalyticsService& AnalyticsServices::GameAnalytics() { return *Current().gameAnalytics; }
+GameAnalyticsRemoteConfigs& AnalyticsServices::GameAnalyticsRemoteConfig()
+{
+    return *Current().gameAnalyticsRemoteConfig;
+}
 
 } // namespace pairwell::platform

@@ -1,27 +1,21 @@
 #pragma once
 
-#include "platform/sdk/JsonLinesLog.h"
+#include "platform/sdk/SdkValue.h"
 
-#include <filesystem>
 #include <string>
 
 namespace pairwell::platform {
 
-// Stand-in of the engine's own analytics service. Records to "analytics_engine.jsonl" while
-// switched on; reports made while it is off are dropped.
+// The engine's own analytics service. Reports made while it is off are dropped.
 class EngineAnalyticsService {
 public:
-    explicit EngineAnalyticsService(const std::filesystem::path& dataDir);
+    virtual ~EngineAnalyticsService() = default;
 
-    void SetEnabled(bool enabled);
-    bool Enabled() const { return m_Enabled; }
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual bool Enabled() const = 0;
     // False when dropped.
-    bool CustomEvent(const std::string& name, const SdkParameters& parameters = {});
-    void SetUserId(const std::string& userId);
-
-private:
-    JsonLinesLog m_Log;
-    bool m_Enabled = false;
+    virtual bool CustomEvent(const std::string& name, const SdkParameters& parameters = {}) = 0;
+    virtual void SetUserId(const std::string& userId) = 0;
 };
 
 } // namespace pairwell::platform

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/net/MainThreadQueue.h"
-#include "platform/sdk/JsonLinesLog.h"
+#include "platform/sdk/SdkValue.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,33 +21,26 @@ struct FacebookAppLink {
     std::string url;
 };
 
-// Stand-in of the Facebook SDK's app events. Initialisation answers in a later frame; app events
-// are recorded to "analytics_facebook.jsonl" only once initialised, purchases always.
+// The Facebook SDK's app events. Initialisation answers in a later frame; app events count only
+// once initialised, purchases always.
 class FacebookService {
 public:
-    FacebookService(const std::filesystem::path& dataDir, FacebookSettings settings);
+    virtual ~FacebookService() = default;
 
-    bool IsInitialized() const { return m_Initialized; }
-    const std::string& AppId() const { return m_Settings.appId; }
+    virtual bool IsInitialized() const = 0;
+    virtual const std::string& AppId() const = 0;
 
     // onHideGame(false) when the SDK covers the game, (true) when it shows it again.
-    void Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideGame);
-    void ActivateApp();
-    void FetchDeferredAppLink(std::function<void(const FacebookAppLink&)> done);
+    virtual void Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideGame) = 0;
+    virtual void ActivateApp() = 0;
+    virtual void FetchDeferredAppLink(std::function<void(const FacebookAppLink&)> done) = 0;
 
-    bool LogAppEvent(const std::string& name, std::optional<float> valueToSum = std::nullopt,
-                     const SdkParameters& parameters = {});
-    void LogPurchase(double amount, const std::string& currency, const SdkParameters& parameters = {});
+    virtual bool LogAppEvent(const std::string& name, std::optional<float> valueToSum = std::nullopt,
+                             const SdkParameters& parameters = {}) = 0;
+    virtual void LogPurchase(double amount, const std::string& currency, const SdkParameters& parameters = {}) = 0;
 
     // The SDK putting its own screen over the game, or taking it away.
-    void SetGameShown(bool shown);
-
-private:
-    FacebookSettings m_Settings;
-    JsonLinesLog m_Log;
-    bool m_Initialized = false;
-    std::function<void(bool)> m_OnHideGame;
-    MainThreadQueue m_Queue;
+    virtual void SetGameShown(bool shown) = 0;
 };
 
 } // namespace pairwell::platform

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "platform/net/MainThreadQueue.h"
-#include "platform/sdk/JsonLinesLog.h"
-
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <variant>
@@ -30,19 +26,18 @@ struct FirebaseParameter {
     std::variant<std::int64_t, double, std::string> value;
 };
 
-// Stand-in of Firebase Analytics. The dependency check answers the configured status in a later
-// frame; events are recorded to "analytics_firebase.jsonl" only when the dependencies are
-// available and collection is on.
+// Firebase Analytics. The dependency check answers in a later frame; events count only when the
+// dependencies are available and collection is on.
 class FirebaseAnalyticsService {
 public:
-    FirebaseAnalyticsService(const std::filesystem::path& dataDir, FirebaseDependencyStatus dependencies);
+    virtual ~FirebaseAnalyticsService() = default;
 
-    void CheckAndFixDependenciesAsync(std::function<void(FirebaseDependencyStatus)> done);
-    void SetAnalyticsCollectionEnabled(bool enabled);
-    void SetUserProperty(const std::string& name, const std::string& value);
-    void SetUserId(const std::string& userId);
+    virtual void CheckAndFixDependenciesAsync(std::function<void(FirebaseDependencyStatus)> done) = 0;
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+    virtual void SetUserId(const std::string& userId) = 0;
     // False when dropped.
-    bool LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters = {});
+    virtual bool LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters = {}) = 0;
 
     // The service's standard names.
     static constexpr const char* EventEarnVirtualCurrency = "earn_virtual_currency";
@@ -56,15 +51,6 @@ public:
     static constexpr const char* ParameterPrice = "price";
     static constexpr const char* ParameterTransactionId = "transaction_id";
     static constexpr const char* UserPropertySignUpMethod = "sign_up_method";
-
-private:
-    bool Ready(const std::string& what) const;
-
-    JsonLinesLog m_Log;
-    FirebaseDependencyStatus m_Configured;
-    bool m_Checked = false;
-    bool m_Collecting = false;
-    MainThreadQueue m_Queue;
 };
 
 } // namespace pairwell::platform

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/sdk/JsonLinesLog.h"
+#include "platform/sdk/SdkValue.h"
 
-#include <filesystem>
 #include <string>
 
 namespace pairwell::platform {
@@ -16,32 +15,24 @@ struct FlurryAgentSettings {
     FlurryLogLevel logLevel = FlurryLogLevel::Warn;
 };
 
-// Stand-in of the Flurry agent. Records to "analytics_flurry.jsonl" once built with a valid
-// API key; until then reports are dropped. The key itself is never written out.
+// The Flurry agent. Until it is built with a valid API key, reports are dropped.
 class FlurryService {
 public:
-    explicit FlurryService(const std::filesystem::path& dataDir);
+    virtual ~FlurryService() = default;
 
     // False, and the agent stays unbuilt, for a key that is not 20 upper-case letters and digits.
-    bool Build(const FlurryAgentSettings& settings);
-    bool IsStarted() const { return m_Started; }
-    void SetIAPReportingEnabled(bool enabled);
+    virtual bool Build(const FlurryAgentSettings& settings) = 0;
+    virtual bool IsStarted() const = 0;
+    virtual void SetIAPReportingEnabled(bool enabled) = 0;
 
-    bool LogEvent(const std::string& name, const SdkTextParameters& parameters = {});
-    void SetUserId(const std::string& userId);
-    void AddUserProperty(const std::string& name, const std::string& value);
-    bool LogPayment(const std::string& productName, const std::string& productId, int quantity, double price,
-                    const std::string& currency, const std::string& transactionId,
-                    const SdkTextParameters& parameters = {});
+    virtual bool LogEvent(const std::string& name, const SdkTextParameters& parameters = {}) = 0;
+    virtual void SetUserId(const std::string& userId) = 0;
+    virtual void AddUserProperty(const std::string& name, const std::string& value) = 0;
+    virtual bool LogPayment(const std::string& productName, const std::string& productId, int quantity, double price,
+                            const std::string& currency, const std::string& transactionId,
+                            const SdkTextParameters& parameters = {}) = 0;
 
     static bool IsValidApiKey(const std::string& key);
-
-private:
-    bool Accepts(const std::string& what) const;
-
-    JsonLinesLog m_Log;
-    bool m_Started = false;
-    bool m_IAPReporting = false;
 };
 
 } // namespace pairwell::platform

@@ -193,4 +193,75 @@ TEST_F(AnalyticsServicesTest, WithoutADataFolderNothingIsWritten)
     EXPECT_FALSE(std::filesystem::exists(m_Dir));
 }
 
+// A scripted engine service: remembers what it was sent, writes nothing.
+class RecordingEngineService : public EngineAnalyticsService {
+public:
+    explicit RecordingEngineService(std::vector<std::string>& events) : m_Events(events) {}
+    void SetEnabled(bool enabled) override { m_Enabled = enabled; }
+    bool Enabled() const override { return m_Enabled; }
+    bool CustomEvent(const std::string& name, const SdkParameters&) override
+    {
+        m_Events.push_back(name);
+        return true;
+    }
+    void SetUserId(const std::string&) override {}
+
+private:
+    std::vector<std::string>& m_Events;
+    bool m_Enabled = false;
+};
+
+// Scripted remote configs that count the fetches asked of them.
+class CountingRemoteConfigs : public GameAnalyticsRemoteConfigs {
+public:
+    explicit CountingRemoteConfigs(int& fetches) : m_Fetches(fetches) {}
+    void Fetch() override { ++m_Fetches; }
+    bool IsRemoteConfigsReady() const override { return false; }
+    std::string GetRemoteConfigsValueAsString(const std::string&, const std::string& fallback) const override
+    {
+        return fallback;
+    }
+    std::string GetRemoteConfigsContentAsString() const override { return "{}"; }
+    int AddRemoteConfigsListener(Listener) override { return 0; }
+    void RemoveRemoteConfigsListener(int) override {}
+
+private:
+    int& m_Fetches;
+};
+
+TEST_F(AnalyticsServicesTest, HandedInServicesTakeTheCallsAndTheRestAreSimulatedOnDefaults)
+{
+    std::vector<std::string> events;
+    int fetches = 0;
+    AnalyticsBackends backends;
+    backends.engine = std::make_unique<RecordingEngineService>(events);
+    backends.gameAnalyticsRemoteConfig = std::make_unique<CountingRemoteConfigs>(fetches);
+    const int generation = AnalyticsServices::Generation();
+    AnalyticsServices::Install(std::move(backends));
+    EXPECT_NE(AnalyticsServices::Generation(), generation);
+
+    EXPECT_TRUE(AnalyticsServices::Engine().CustomEvent("AdView"));
+    EXPECT_EQ(events, std::vector<std::string>{"AdView"});
+    // The simulated GameAnalytics fills the gap and fetches through the configs handed in.
+    AnalyticsServices::GameAnalytics().Initialize();
+    EXPECT_EQ(fetches, 1);
+    EXPECT_TRUE(AnalyticsServices::GameAnalytics().AddDesignEvent("Click_Setting_MusicSwitch"));
+    EXPECT_FALSE(AnalyticsServices::Flurry().LogEvent("Unbuilt"));
+    EXPECT_EQ(AnalyticsServices::FirebaseRemoteConfig().GetValue("tp_large").StringValue(), "");
+    EXPECT_FALSE(std::filesystem::exists(m_Dir));
+}
+
+TEST_F(AnalyticsServicesTest, StartingAgainReplacesHandedInServices)
+{
+    std::vector<std::string> events;
+    AnalyticsBackends backends;
+    backends.engine = std::make_unique<RecordingEngineService>(events);
+    AnalyticsServices::Install(std::move(backends));
+    Start({});
+    AnalyticsServices::Engine().SetEnabled(true);
+    EXPECT_TRUE(AnalyticsServices::Engine().CustomEvent("AdView"));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Lines("analytics_engine.jsonl").back()["event"], "AdView");
+}
+
 } // namespace

@@ -1,5 +1,5 @@
-#include "platform/sdk/FirebaseRemoteConfigService.h"
-#include "platform/sdk/GameAnalyticsRemoteConfigs.h"
+#include "platform/sdk/SimulatedFirebaseRemoteConfigService.h"
+#include "platform/sdk/SimulatedGameAnalyticsRemoteConfigs.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/FrameHooks.h"
@@ -99,7 +99,7 @@ protected:
 
 TEST_F(RemoteConfigServicesTest, DefaultsAnswerBeforeAnyFetch)
 {
-    FirebaseRemoteConfigService service(Settings("{}"), m_Http);
+    SimulatedFirebaseRemoteConfigService service(Settings("{}"), m_Http);
     service.SetDefaults({{"tp_large", Int(50)}, {"tp_small", 0.5}, {"tp_flag", false}, {"tp_text", std::string()}});
     EXPECT_EQ(service.GetValue("tp_large").StringValue(), "50");
     EXPECT_EQ(service.GetValue("tp_large").Source(), RemoteValueSource::Default);
@@ -112,7 +112,7 @@ TEST_F(RemoteConfigServicesTest, DefaultsAnswerBeforeAnyFetch)
 
 TEST_F(RemoteConfigServicesTest, ASuccessfulFetchTakesEffectOnlyWhenActivated)
 {
-    FirebaseRemoteConfigService service(Settings(R"({"tp_large": 80, "tp_new": "x"})"), m_Http);
+    SimulatedFirebaseRemoteConfigService service(Settings(R"({"tp_large": 80, "tp_new": "x"})"), m_Http);
     service.SetDefaults({{"tp_large", Int(50)}});
     EXPECT_EQ(Fetch(service), RemoteFetchTaskStatus::Completed);
     EXPECT_EQ(service.Info().lastFetchStatus, RemoteLastFetchStatus::Success);
@@ -143,7 +143,7 @@ TEST_F(RemoteConfigServicesTest, OnlyASuccessfulWebAnswerBringsValues)
         ScriptedWebRequests web(c.answer);
         RemoteConfigSettings settings;
         settings.documentUrl = "https://config.example/remote.json";
-        FirebaseRemoteConfigService service(settings, web);
+        SimulatedFirebaseRemoteConfigService service(settings, web);
         service.SetDefaults({{"tp_large", Int(50)}});
         std::optional<RemoteFetchTaskStatus> status;
         service.FetchAsync(0, [&](RemoteFetchTaskStatus s) { status = s; });
@@ -178,7 +178,7 @@ TEST_F(RemoteConfigServicesTest, FailedCancelledThrottledAndMalformedFetchesLeav
          RemoteFetchFailureReason::Error, "fetched document ignored (the value of \"tp_bad\""},
     };
     for (const auto& c : cases) {
-        FirebaseRemoteConfigService service(Settings(c.document, c.mode), m_Http);
+        SimulatedFirebaseRemoteConfigService service(Settings(c.document, c.mode), m_Http);
         service.SetDefaults({{"tp_large", Int(50)}});
         EXPECT_EQ(Fetch(service), c.task) << c.name;
         EXPECT_EQ(service.Info().lastFetchStatus, RemoteLastFetchStatus::Failure) << c.name;
@@ -193,7 +193,7 @@ TEST_F(RemoteConfigServicesTest, ThrottlingSaysUntilWhen)
 {
     auto settings = Settings("{}", RemoteFetchMode::Throttle);
     settings.throttleSeconds = 120;
-    FirebaseRemoteConfigService service(settings, m_Http);
+    SimulatedFirebaseRemoteConfigService service(settings, m_Http);
     Fetch(service);
     EXPECT_EQ(service.Info().throttledEndTime, Clock::UtcNow().AddSeconds(120));
 }
@@ -201,7 +201,7 @@ TEST_F(RemoteConfigServicesTest, ThrottlingSaysUntilWhen)
 TEST_F(RemoteConfigServicesTest, NoDocumentUrlMeansEveryFetchFails)
 {
     RemoteConfigSettings settings;
-    FirebaseRemoteConfigService service(settings, m_Http);
+    SimulatedFirebaseRemoteConfigService service(settings, m_Http);
     EXPECT_EQ(Fetch(service), RemoteFetchTaskStatus::Faulted);
     EXPECT_EQ(service.Info().lastFetchStatus, RemoteLastFetchStatus::Failure);
 }
@@ -209,11 +209,11 @@ TEST_F(RemoteConfigServicesTest, NoDocumentUrlMeansEveryFetchFails)
 TEST_F(RemoteConfigServicesTest, ActivatedValuesAreInForceInTheNextRun)
 {
     {
-        FirebaseRemoteConfigService first(Settings(R"({"tp_large": 80})"), m_Http);
+        SimulatedFirebaseRemoteConfigService first(Settings(R"({"tp_large": 80})"), m_Http);
         Fetch(first);
         first.ActivateAsync();
     }
-    FirebaseRemoteConfigService next(Settings("{}", RemoteFetchMode::Fail), m_Http);
+    SimulatedFirebaseRemoteConfigService next(Settings("{}", RemoteFetchMode::Fail), m_Http);
     next.SetDefaults({{"tp_large", Int(50)}});
     EXPECT_EQ(next.GetValue("tp_large").StringValue(), "80");
 }
@@ -222,7 +222,7 @@ TEST_F(RemoteConfigServicesTest, AnUnreadableKeptFileIsIgnored)
 {
     const auto settings = Settings("{}");
     std::ofstream(settings.activeFile) << "{broken";
-    FirebaseRemoteConfigService service(settings, m_Http);
+    SimulatedFirebaseRemoteConfigService service(settings, m_Http);
     service.SetDefaults({{"tp_large", Int(50)}});
     EXPECT_EQ(service.GetValue("tp_large").StringValue(), "50");
 }
@@ -230,7 +230,7 @@ TEST_F(RemoteConfigServicesTest, AnUnreadableKeptFileIsIgnored)
 TEST_F(RemoteConfigServicesTest, AFreshSuccessIsReusedWithinTheCacheExpiration)
 {
     const auto settings = Settings(R"({"tp_large": 80})");
-    FirebaseRemoteConfigService service(settings, m_Http);
+    SimulatedFirebaseRemoteConfigService service(settings, m_Http);
     Fetch(service);
     std::ofstream(m_Dir / "remote.json", std::ios::trunc) << "{broken";
     EXPECT_EQ(Fetch(service, 3600), RemoteFetchTaskStatus::Completed);
@@ -239,7 +239,7 @@ TEST_F(RemoteConfigServicesTest, AFreshSuccessIsReusedWithinTheCacheExpiration)
 
 TEST_F(RemoteConfigServicesTest, GameAnalyticsConfigsArriveWithANotification)
 {
-    GameAnalyticsRemoteConfigs configs(Settings(R"({"home_button": "True"})"), m_Http);
+    SimulatedGameAnalyticsRemoteConfigs configs(Settings(R"({"home_button": "True"})"), m_Http);
     int notified = 0;
     const int id = configs.AddRemoteConfigsListener([&] { ++notified; });
     EXPECT_FALSE(configs.IsRemoteConfigsReady());
@@ -258,7 +258,7 @@ TEST_F(RemoteConfigServicesTest, GameAnalyticsConfigsArriveWithANotification)
 
 TEST_F(RemoteConfigServicesTest, AFailedGameAnalyticsFetchNotifiesNobody)
 {
-    GameAnalyticsRemoteConfigs configs(Settings(R"({"home_button": "True"})", RemoteFetchMode::Fail), m_Http);
+    SimulatedGameAnalyticsRemoteConfigs configs(Settings(R"({"home_button": "True"})", RemoteFetchMode::Fail), m_Http);
     int notified = 0;
     configs.AddRemoteConfigsListener([&] { ++notified; });
     configs.Fetch();

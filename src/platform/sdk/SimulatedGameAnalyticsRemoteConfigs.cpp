@@ -1,4 +1,4 @@
-#include "platform/sdk/GameAnalyticsRemoteConfigs.h"
+#include "platform/sdk/SimulatedGameAnalyticsRemoteConfigs.h"
 
 #include "platform/core/Log.h"
 
@@ -6,17 +6,18 @@
 
 namespace pairwell::platform {
 
-GameAnalyticsRemoteConfigs::GameAnalyticsRemoteConfigs(RemoteConfigSettings settings, WebRequests& http)
+SimulatedGameAnalyticsRemoteConfigs::SimulatedGameAnalyticsRemoteConfigs(RemoteConfigSettings settings,
+                                                                         WebRequests& http)
     : m_Store("GameAnalyticsRemoteConfigs", std::move(settings), http)
 {
 }
 
-void GameAnalyticsRemoteConfigs::Fetch()
+void SimulatedGameAnalyticsRemoteConfigs::Fetch()
 {
     m_Store.Fetch([this](RemoteFetchTaskStatus status) { Fetched(status); });
 }
 
-void GameAnalyticsRemoteConfigs::Fetched(RemoteFetchTaskStatus status)
+void SimulatedGameAnalyticsRemoteConfigs::Fetched(RemoteFetchTaskStatus status)
 {
     if (status != RemoteFetchTaskStatus::Completed || !m_Store.Activate()) {
         Log::Info("GameAnalyticsRemoteConfigs: no new remote configs");
@@ -29,26 +30,26 @@ void GameAnalyticsRemoteConfigs::Fetched(RemoteFetchTaskStatus status)
         listener();
 }
 
-std::string GameAnalyticsRemoteConfigs::GetRemoteConfigsValueAsString(const std::string& key,
-                                                                      const std::string& defaultValue) const
+std::string SimulatedGameAnalyticsRemoteConfigs::GetRemoteConfigsValueAsString(const std::string& key,
+                                                                               const std::string& defaultValue) const
 {
     const std::string* value = m_Store.Active(key);
     return value ? *value : defaultValue;
 }
 
-std::string GameAnalyticsRemoteConfigs::GetRemoteConfigsContentAsString() const
+std::string SimulatedGameAnalyticsRemoteConfigs::GetRemoteConfigsContentAsString() const
 {
     return RemoteConfigDocument::Write(m_Store.ActiveValues());
 }
 
-int GameAnalyticsRemoteConfigs::AddRemoteConfigsListener(Listener listener)
+int SimulatedGameAnalyticsRemoteConfigs::AddRemoteConfigsListener(Listener listener)
 {
     const int id = m_NextListenerId++;
     m_Listeners.emplace(id, std::move(listener));
     return id;
 }
 
-void GameAnalyticsRemoteConfigs::RemoveRemoteConfigsListener(int id)
+void SimulatedGameAnalyticsRemoteConfigs::RemoveRemoteConfigsListener(int id)
 {
     m_Listeners.erase(id);
 }

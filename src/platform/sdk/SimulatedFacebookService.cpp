@@ -1,15 +1,15 @@
-#include "platform/sdk/FacebookService.h"
+#include "platform/sdk/SimulatedFacebookService.h"
 
 #include "platform/core/Log.h"
 
 namespace pairwell::platform {
 
-FacebookService::FacebookService(const std::filesystem::path& dataDir, FacebookSettings settings)
+SimulatedFacebookService::SimulatedFacebookService(const std::filesystem::path& dataDir, FacebookSettings settings)
     : m_Settings(std::move(settings)), m_Log(dataDir.empty() ? dataDir : dataDir / "analytics_facebook.jsonl")
 {
 }
 
-void FacebookService::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame)
+void SimulatedFacebookService::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame)
 {
     m_OnHideGame = std::move(onHideGame);
     m_Queue.Post([this, done = std::move(onInitComplete)] {
@@ -20,12 +20,12 @@ void FacebookService::Init(std::function<void()> onInitComplete, std::function<v
     });
 }
 
-void FacebookService::ActivateApp()
+void SimulatedFacebookService::ActivateApp()
 {
     m_Log.Append("activateApp", "");
 }
 
-void FacebookService::FetchDeferredAppLink(std::function<void(const FacebookAppLink&)> done)
+void SimulatedFacebookService::FetchDeferredAppLink(std::function<void(const FacebookAppLink&)> done)
 {
     m_Queue.Post([this, done = std::move(done)] {
         const FacebookAppLink link{m_Settings.deferredTargetUrl, m_Settings.deferredUrl};
@@ -34,8 +34,8 @@ void FacebookService::FetchDeferredAppLink(std::function<void(const FacebookAppL
     });
 }
 
-bool FacebookService::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                                  const SdkParameters& parameters)
+bool SimulatedFacebookService::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                           const SdkParameters& parameters)
 {
     if (!m_Initialized) {
         Log::Warning("FacebookService is not initialised; app event {} dropped", name);
@@ -48,14 +48,14 @@ bool FacebookService::LogAppEvent(const std::string& name, std::optional<float> 
     return true;
 }
 
-void FacebookService::LogPurchase(double amount, const std::string& currency, const SdkParameters& parameters)
+void SimulatedFacebookService::LogPurchase(double amount, const std::string& currency, const SdkParameters& parameters)
 {
     SdkParameters fields{{"_amount", amount}, {"_currency", currency}};
     fields.insert(fields.end(), parameters.begin(), parameters.end());
     m_Log.Append("logPurchase", "", fields);
 }
 
-void FacebookService::SetGameShown(bool shown)
+void SimulatedFacebookService::SetGameShown(bool shown)
 {
     if (m_OnHideGame)
         m_OnHideGame(shown);

@@ -1,4 +1,4 @@
-#include "platform/sdk/GameAnalyticsService.h"
+#include "platform/sdk/SimulatedGameAnalyticsService.h"
 
 #include "platform/core/Log.h"
 #include "platform/sdk/GameAnalyticsRemoteConfigs.h"
@@ -22,13 +22,13 @@ constexpr std::array<const char*, 5> kSeverityNames = {"Debug", "Info", "Warning
 
 } // namespace
 
-GameAnalyticsService::GameAnalyticsService(const std::filesystem::path& dataDir,
-                                           GameAnalyticsRemoteConfigs& remoteConfigs)
+SimulatedGameAnalyticsService::SimulatedGameAnalyticsService(const std::filesystem::path& dataDir,
+                                                             GameAnalyticsRemoteConfigs& remoteConfigs)
     : m_Log(dataDir.empty() ? dataDir : dataDir / "analytics_gameanalytics.jsonl"), m_RemoteConfigs(remoteConfigs)
 {
 }
 
-void GameAnalyticsService::Initialize()
+void SimulatedGameAnalyticsService::Initialize()
 {
     if (m_Initialized)
         return;
@@ -37,12 +37,12 @@ void GameAnalyticsService::Initialize()
     m_RemoteConfigs.Fetch();
 }
 
-void GameAnalyticsService::SetCustomId(const std::string& userId)
+void SimulatedGameAnalyticsService::SetCustomId(const std::string& userId)
 {
     m_Log.Append("setCustomId", "", SdkParameters{{"userId", userId}});
 }
 
-bool GameAnalyticsService::Record(const char* call, const std::string& event, const SdkParameters& parameters)
+bool SimulatedGameAnalyticsService::Record(const char* call, const std::string& event, const SdkParameters& parameters)
 {
     if (!m_Initialized) {
         Log::Warning("GameAnalyticsService is not initialised; {} dropped", call);
@@ -52,14 +52,14 @@ bool GameAnalyticsService::Record(const char* call, const std::string& event, co
     return true;
 }
 
-bool GameAnalyticsService::AddDesignEvent(const std::string& eventId)
+bool SimulatedGameAnalyticsService::AddDesignEvent(const std::string& eventId)
 {
     return Record("addDesignEvent", eventId, {});
 }
 
-bool GameAnalyticsService::AddProgressionEvent(GAProgressionStatus status, const std::string& progression1,
-                                               const std::string& progression2, const std::string& progression3,
-                                               std::optional<int> score)
+bool SimulatedGameAnalyticsService::AddProgressionEvent(GAProgressionStatus status, const std::string& progression1,
+                                                        const std::string& progression2, const std::string& progression3,
+                                                        std::optional<int> score)
 {
     SdkParameters fields{{"status", NameOf(status, kProgressionNames)},
                          {"progression01", progression1},
@@ -70,8 +70,8 @@ bool GameAnalyticsService::AddProgressionEvent(GAProgressionStatus status, const
     return Record("addProgressionEvent", "", fields);
 }
 
-bool GameAnalyticsService::AddResourceEvent(GAResourceFlowType flow, const std::string& currency, float amount,
-                                            const std::string& itemType, const std::string& itemId)
+bool SimulatedGameAnalyticsService::AddResourceEvent(GAResourceFlowType flow, const std::string& currency, float amount,
+                                                     const std::string& itemType, const std::string& itemId)
 {
     return Record("addResourceEvent", "",
                   {{"flowType", NameOf(flow, kFlowNames)},
@@ -81,8 +81,9 @@ bool GameAnalyticsService::AddResourceEvent(GAResourceFlowType flow, const std::
                    {"itemId", itemId}});
 }
 
-bool GameAnalyticsService::AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
-                                            const std::string& itemId, const std::string& cartType)
+bool SimulatedGameAnalyticsService::AddBusinessEvent(const std::string& currency, int amount,
+                                                     const std::string& itemType, const std::string& itemId,
+                                                     const std::string& cartType)
 {
     return Record("addBusinessEvent", "",
                   {{"currency", currency},
@@ -92,7 +93,7 @@ bool GameAnalyticsService::AddBusinessEvent(const std::string& currency, int amo
                    {"cartType", cartType}});
 }
 
-bool GameAnalyticsService::AddErrorEvent(GAErrorSeverity severity, const std::string& message)
+bool SimulatedGameAnalyticsService::AddErrorEvent(GAErrorSeverity severity, const std::string& message)
 {
     return Record("addErrorEvent", "", {{"severity", NameOf(severity, kSeverityNames)}, {"message", message}});
 }

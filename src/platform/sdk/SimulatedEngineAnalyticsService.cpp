@@ -1,21 +1,21 @@
-#include "platform/sdk/EngineAnalyticsService.h"
+#include "platform/sdk/SimulatedEngineAnalyticsService.h"
 
 #include "platform/core/Log.h"
 
 namespace pairwell::platform {
 
-EngineAnalyticsService::EngineAnalyticsService(const std::filesystem::path& dataDir)
+SimulatedEngineAnalyticsService::SimulatedEngineAnalyticsService(const std::filesystem::path& dataDir)
     : m_Log(dataDir.empty() ? dataDir : dataDir / "analytics_engine.jsonl")
 {
 }
 
-void EngineAnalyticsService::SetEnabled(bool enabled)
+void SimulatedEngineAnalyticsService::SetEnabled(bool enabled)
 {
     m_Enabled = enabled;
     m_Log.Append("setEnabled", "", SdkParameters{{"enabled", enabled}});
 }
 
-bool EngineAnalyticsService::CustomEvent(const std::string& name, const SdkParameters& parameters)
+bool SimulatedEngineAnalyticsService::CustomEvent(const std::string& name, const SdkParameters& parameters)
 {
     if (!m_Enabled) {
         Log::Warning("EngineAnalyticsService is off; event {} dropped", name);
@@ -25,7 +25,7 @@ bool EngineAnalyticsService::CustomEvent(const std::string& name, const SdkParam
     return true;
 }
 
-void EngineAnalyticsService::SetUserId(const std::string& userId)
+void SimulatedEngineAnalyticsService::SetUserId(const std::string& userId)
 {
     m_Log.Append("setUserId", "", SdkParameters{{"userId", userId}});
 }
