@@ -84,6 +84,25 @@ void BM_CreateAndDestroyTreeOf200(benchmark::State& state)
 }
 BENCHMARK(BM_CreateAndDestroyTreeOf200);
 
+class Marker : public ComponentBase<Marker> {};
+
+// Lookups by type on an object with a few components, one found and one absent, as the walks
+// of the UI tree make them for every element in every frame.
+void BM_GetComponentPresentAndAbsentAmongFive(benchmark::State& state)
+{
+    Engine::Reset();
+    GameObject* object = GameObject::Create("Object");
+    for (int i = 0; i < 4; ++i)
+        object->AddComponent<Spinner>();
+    object->AddComponent<Marker>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(object->GetComponent<Marker>());
+        benchmark::DoNotOptimize(object->GetComponent<Host>());
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_GetComponentPresentAndAbsentAmongFive);
+
 void BM_FrameWithThousandUpdates(benchmark::State& state)
 {
     Engine::Reset();

@@ -134,6 +134,7 @@ std::unique_ptr<GameObject> GameObject::CopyTree(CloneMap& map) const
         component->m_GameObject = copy.get();
         map.Add(&original, component.get());
         copy->m_Components.push_back(std::move(component));
+        copy->ForgetLookups();
     }
     for (const auto& child : m_Children) {
         if (child->m_Destroying)
@@ -175,6 +176,8 @@ void GameObject::Destroy(Component* component)
         return;
     }
     component->m_Destroying = true;
+    if (component->m_GameObject != nullptr)
+        component->m_GameObject->ForgetLookups();
     ComponentRunner::QueueDestroy(*component);
 }
 
@@ -191,6 +194,7 @@ void GameObject::DestroyComponentNow(Component& component)
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end())
         list.erase(it);
+    owner->ForgetLookups();
 }
 
 void GameObject::DestroyImmediate(GameObject* object)
@@ -287,6 +291,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     m_Components.push_back(std::move(component));
     if (m_Destroying)
         raw.m_Destroying = true;
+    ForgetLookups();
     if (!m_ActiveInHierarchy || raw.m_Destroying)
         return;
     const LifeWatch watch = raw.Watch();
@@ -364,6 +369,7 @@ void GameObject::MarkDestroying()
     m_Destroying = true;
     for (const auto& component : m_Components)
         component->m_Destroying = true;
+    ForgetLookups();
     for (const auto& child : m_Children)
         child->MarkDestroying();
 }

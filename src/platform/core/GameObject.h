@@ -104,18 +104,20 @@ public:
         return raw;
     }
     // First component of type T (or derived); components being destroyed are skipped.
+    // Answers are remembered per type until the object's components change, so the per-frame
+    // walks of the UI tree pay for a type test once, not on every lookup.
     template <typename T>
     T* GetComponent() const
     {
-        for (const auto& c : m_Components)
-            if (auto* t = Usable<T>(c.get()))
-                return t;
-        return nullptr;
+        using Plain = std::remove_cv_t<T>;
+        return Remembered<Plain>(TypeKey<Plain>(), [this] { return FindComponent<Plain>(); });
     }
     template <typename T>
     std::vector<T*> GetComponents() const
     {
         std::vector<T*> found;
+        if (GetComponent<T>() == nullptr)
+            return found;
         for (const auto& c : m_Components)
             if (auto* t = Usable<T>(c.get()))
                 found.push_back(t);
@@ -150,6 +152,20 @@ public:
         return nullptr;
     }
     int componentCount() const { return static_cast<int>(m_Components.size()); }
+    // The transform as a T (a Transform subclass), or null. Unlike GetComponent, it answers
+    // while the object is being destroyed too, as a plain cast of transform() would.
+    template <typename T>
+    T* TransformAs() const
+    {
+        static_assert(std::is_base_of_v<Transform, T>);
+        // An object keeps its transform for life, so one remembered answer never goes stale.
+        const void* key = TypeKey<T>();
+        if (m_TransformAsKey != key) {
+            m_TransformAsKey = key;
+            m_TransformAs = dynamic_cast<T*>(m_Transform);
+        }
+        return static_cast<T*>(m_TransformAs);
+    }
 
 private:
     friend class Transform;
@@ -159,6 +175,34 @@ private:
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     static GameObject* CreateWith(std::string name, GameObject* parent, std::unique_ptr<Transform> transform);
+
+    // One address per type, the same in every translation unit.
+    template <typename T>
+    static const void* TypeKey()
+    {
+        static const char key = 0;
+        return &key;
+    }
+    template <typename T>
+    T* FindComponent() const
+    {
+        for (const auto& c : m_Components)
+            if (auto* t = Usable<T>(c.get()))
+                return t;
+        return nullptr;
+    }
+    template <typename T, typename Find>
+    T* Remembered(const void* key, Find find) const
+    {
+        for (const auto& [known, answer] : m_Lookups)
+            if (known == key)
+                return static_cast<T*>(answer);
+        T* found = find();
+        m_Lookups.emplace_back(key, found);
+        return found;
+    }
+    // Called whenever the list of components or their destroying flags change.
+    void ForgetLookups() const { m_Lookups.clear(); }
 
     template <typename T>
     static T* Usable(Component* c)
@@ -202,6 +246,9 @@ private:
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components; // [0] is the transform
     std::vector<std::unique_ptr<GameObject>> m_Children;
+    mutable std::vector<std::pair<const void*, void*>> m_Lookups; // type key -> GetComponent's answer
+    mutable const void* m_TransformAsKey = nullptr;
+    mutable void* m_TransformAs = nullptr;
     LifeToken m_Life;
 };
 

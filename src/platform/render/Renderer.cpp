@@ -6,7 +6,7 @@
 #include "platform/render/ShapeRasterizer.h"
 #include "platform/render/Sprite.h"
 
-#include <fmt/format.h>
+#include <string>
 
 namespace pairwell::platform {
 
@@ -52,7 +52,12 @@ const Texture* Renderer::TextTexture(FontFace face, int px, std::string_view utf
 {
     if (utf8.empty())
         return nullptr;
-    std::string key = fmt::format("text:{}:{}:", static_cast<int>(face), px);
+    // Built by hand: this runs for every text drawn in every frame.
+    std::string key = "text:";
+    key += std::to_string(static_cast<int>(face));
+    key += ':';
+    key += std::to_string(px);
+    key += ':';
     key.append(utf8);
     if (Texture* t = m_Textures.Find(key))
         return t;

@@ -130,7 +130,19 @@ Sprite::Ptr Sprite::Load(const std::string& path)
     return Picture(std::move(bmp), path);
 }
 
-std::string Sprite::Key(int pxWidth, int pxHeight, float pxPerUnit) const
+const std::string& Sprite::Key(int pxWidth, int pxHeight, float pxPerUnit) const
+{
+    KeyMemo& memo = m_KeyMemo;
+    if (memo.pxWidth != pxWidth || memo.pxHeight != pxHeight || memo.pxPerUnit != pxPerUnit) {
+        memo.key = MakeKey(pxWidth, pxHeight, pxPerUnit);
+        memo.pxWidth = pxWidth;
+        memo.pxHeight = pxHeight;
+        memo.pxPerUnit = pxPerUnit;
+    }
+    return memo.key;
+}
+
+std::string Sprite::MakeKey(int pxWidth, int pxHeight, float pxPerUnit) const
 {
     switch (m_Kind) {
     case SpriteKind::Solid: return "solid";

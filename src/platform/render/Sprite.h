@@ -43,7 +43,7 @@ public:
     // Whether the drawn pixels depend on the size shown (pictures are stretched instead).
     bool SizeDependent() const { return m_Kind != SpriteKind::Picture && m_Kind != SpriteKind::Solid; }
     // Identifies this sprite's pixels at a size: equal keys draw equal pixels.
-    std::string Key(int pxWidth, int pxHeight, float pxPerUnit) const;
+    const std::string& Key(int pxWidth, int pxHeight, float pxPerUnit) const;
     // White (tintable) pixels, except gradients and pictures which carry their colours.
     Bitmap Rasterize(int pxWidth, int pxHeight, float pxPerUnit) const;
 
@@ -59,6 +59,15 @@ private:
     char32_t m_CodePoint = 0;
     std::string m_Name;
     std::shared_ptr<const Bitmap> m_Bitmap;
+    // The last key made: a sprite is mostly drawn at one size, so most frames format nothing.
+    struct KeyMemo {
+        int pxWidth = -1;
+        int pxHeight = -1;
+        float pxPerUnit = -1.0f;
+        std::string key;
+    };
+    std::string MakeKey(int pxWidth, int pxHeight, float pxPerUnit) const;
+    mutable KeyMemo m_KeyMemo;
 };
 
 } // namespace pairwell::platform

@@ -7,7 +7,7 @@ namespace pairwell::platform {
 
 void ContentSizeFitter::SetLayout()
 {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     if (!rt)
         return;
     const FitMode modes[2] = {horizontalFit, verticalFit};

@@ -71,7 +71,7 @@ private:
     static std::vector<std::pair<LifeWatch, I*>> Handlers(GameObject* o)
     {
         std::vector<std::pair<LifeWatch, I*>> found;
-        if (!o->activeInHierarchy() || o->IsDestroying())
+        if (!o->activeInHierarchy() || o->IsDestroying() || o->GetComponent<I>() == nullptr)
             return found;
         for (Component* c : o->GetComponents<Component>())
             if (auto* h = dynamic_cast<I*>(c); h && c->isActiveAndEnabled())

@@ -8,7 +8,7 @@ namespace pairwell::platform {
 
 RectTransform* Graphic::rectTransform() const
 {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Canvas* Graphic::canvas() const

@@ -8,7 +8,7 @@ namespace pairwell::platform {
 
 RectTransform* LayoutGroup::rectTransform() const
 {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 std::vector<RectTransform*> LayoutGroup::Children() const
@@ -17,7 +17,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const
     const GameObject* go = gameObject();
     for (int i = 0; i < go->childCount(); ++i) {
         GameObject* child = go->GetChild(i);
-        auto* rt = dynamic_cast<RectTransform*>(child->transform());
+        auto* rt = RectTransform::Of(child->transform());
         if (rt && child->activeSelf() && !child->IsDestroying() && !LayoutUtility::IgnoresLayout(rt))
             children.push_back(rt);
     }

@@ -18,33 +18,56 @@ void SetAxis(Vector2& v, int i, float value)
 
 } // namespace
 
+RectTransform* RectTransform::Of(Transform* transform)
+{
+    if (transform == nullptr)
+        return nullptr;
+    const GameObject* owner = transform->gameObject();
+    // A copy not yet placed on an object has no owner to remember the answer.
+    return owner != nullptr ? owner->TransformAs<RectTransform>() : dynamic_cast<RectTransform*>(transform);
+}
+
+const RectTransform* RectTransform::Of(const Transform* transform)
+{
+    return Of(const_cast<Transform*>(transform));
+}
+
 RectF RectTransform::parentRect() const
 {
-    const Transform* p = parent();
-    if (const auto* rt = dynamic_cast<const RectTransform*>(p))
+    if (const RectTransform* rt = Of(parent()))
         return rt->rect();
     return {};
 }
 
 RectF RectTransform::rect() const
 {
-    const RectF pr = m_DrivenByCanvas ? RectF{} : parentRect();
+    return RectIn(m_DrivenByCanvas ? RectF{} : parentRect());
+}
+
+RectF RectTransform::RectIn(const RectF& parentRect) const
+{
+    const RectF pr = m_DrivenByCanvas ? RectF{} : parentRect;
     const Vector2 size = (m_AnchorMax - m_AnchorMin).Scaled(pr.size()) + m_SizeDelta;
     return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference() const
+Vector2 RectTransform::AnchorReferenceIn(const RectF& parentRect) const
 {
-    const RectF pr = parentRect();
     const Vector2 at = m_AnchorMin + (m_AnchorMax - m_AnchorMin).Scaled(m_Pivot);
-    return pr.min() + pr.size().Scaled(at);
+    return parentRect.min() + parentRect.size().Scaled(at);
 }
 
 void RectTransform::SyncLocalPosition()
 {
+    if (!m_DrivenByCanvas)
+        SyncLocalPositionIn(parentRect());
+}
+
+void RectTransform::SyncLocalPositionIn(const RectF& parentRect)
+{
     if (m_DrivenByCanvas)
         return;
-    const Vector2 p = AnchorReference() + m_AnchoredPosition;
+    const Vector2 p = AnchorReferenceIn(parentRect) + m_AnchoredPosition;
     const Vector3 local = localPosition();
     if (local.x == p.x && local.y == p.y)
         return;

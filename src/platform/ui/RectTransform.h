@@ -23,6 +23,11 @@ public:
     RectTransform() = default;
     RectTransform(const RectTransform&) = default;
 
+    // The transform as a rectangle, or null for a plain Transform; remembered by its object,
+    // so the layout and draw walks make no type test per call.
+    static RectTransform* Of(Transform* transform);
+    static const RectTransform* Of(const Transform* transform);
+
     Vector2 anchorMin() const { return m_AnchorMin; }
     Vector2 anchorMax() const { return m_AnchorMax; }
     Vector2 pivot() const { return m_Pivot; }
@@ -58,6 +63,10 @@ public:
     RectF parentRect() const;
     // Re-derives the local position from the anchored position (after the parent changed size).
     void SyncLocalPosition();
+    // The same two with the parent's rectangle already known, so a walk down the tree does not
+    // climb back up to the root for every element.
+    void SyncLocalPositionIn(const RectF& parentRect);
+    RectF RectIn(const RectF& parentRect) const;
     // A root drawing layer places itself; its rectangle is not laid out in a parent.
     void SetDrivenByCanvas(bool driven) { m_DrivenByCanvas = driven; }
     bool drivenByCanvas() const { return m_DrivenByCanvas; }
@@ -67,7 +76,8 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference() const { return AnchorReferenceIn(parentRect()); }
+    Vector2 AnchorReferenceIn(const RectF& parentRect) const;
     void DeriveAnchoredPosition();
 
     Vector2 m_AnchorMin{0.5f, 0.5f};

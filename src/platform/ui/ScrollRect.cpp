@@ -63,7 +63,7 @@ RectTransform* ScrollRect::ViewRect() const
 {
     if (RectTransform* v = viewport.Get())
         return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 void ScrollRect::UpdateBounds()

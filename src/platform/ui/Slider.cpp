@@ -68,7 +68,7 @@ void Slider::UpdateVisuals()
 
 void Slider::SetFromPointer(const PointerEventData& eventData)
 {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     Vector2 local;
     if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, eventData.position, local))
         return;

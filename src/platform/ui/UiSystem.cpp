@@ -86,7 +86,7 @@ void ApplyGroups(const GameObject* go, Frame& f)
 
 RectF ClipRectOf(const GameObject* go, const Frame& f, float screenHeight, const RectMask2D* padding)
 {
-    const auto* rt = dynamic_cast<const RectTransform*>(go->transform());
+    const auto* rt = RectTransform::Of(go->transform());
     RectF r = rt ? rt->rect() : RectF{};
     if (padding) {
         r.x += padding->paddingLeft;
@@ -137,7 +137,13 @@ Frame FrameOf(const GameObject* go)
     return f;
 }
 
-void Walk(const GameObject* go, Frame f, bool isSlotRoot, std::vector<UiSystem::Item>& items)
+// Where a walk puts what it finds.
+struct Collector {
+    float screenHeight = 0;
+    std::vector<UiSystem::Item>& items;
+};
+
+void Walk(const GameObject* go, Frame f, bool isSlotRoot, Collector& out)
 {
     if (!go->activeInHierarchy())
         return;
@@ -146,13 +152,13 @@ void Walk(const GameObject* go, Frame f, bool isSlotRoot, std::vector<UiSystem::
     ApplyGroups(go, f);
     if (Canvas* c = Enabled<Canvas>(go))
         f.canvas = c;
-    const float h = UiSystem::ScreenSize().y;
+    const float h = out.screenHeight;
     if (const auto* m = Enabled<RectMask2D>(go))
         f.clip = ClipRectOf(go, f, h, m);
     const Mask* mask = Enabled<Mask>(go);
     if (Graphic* g = Enabled<Graphic>(go)) {
         UiSystem::Item item{g, f.canvas, f.screenFromLocal, f.alpha, f.ppu, f.blocks, !mask || mask->showMaskGraphic, f.clip};
-        items.push_back(item);
+        out.items.push_back(item);
     }
     if (mask)
         f.clip = ClipRectOf(go, f, h, nullptr);
@@ -160,7 +166,7 @@ void Walk(const GameObject* go, Frame f, bool isSlotRoot, std::vector<UiSystem::
         const GameObject* child = go->GetChild(i);
         if (const Canvas* c = Enabled<Canvas>(child); c && c->overrideSorting)
             continue; // drawn in its own slot
-        Walk(child, f, false, items);
+        Walk(child, f, false, out);
     }
 }
 
@@ -169,7 +175,7 @@ void PlaceRootCanvas(Canvas* canvas, Vector2 screen)
     const auto* scaler = Enabled<CanvasScaler>(canvas->gameObject());
     const float s = scaler ? scaler->ScaleFactorFor(screen) : 1.0f;
     canvas->SetScaleFactor(s);
-    if (auto* rt = dynamic_cast<RectTransform*>(canvas->transform())) {
+    if (auto* rt = RectTransform::Of(canvas->transform())) {
         rt->SetDrivenByCanvas(true);
         rt->SetAnchors({0, 0}, {0, 0});
         rt->SetPivot({0.5f, 0.5f});
@@ -187,12 +193,8 @@ void PlaceRootCanvas(Canvas* canvas, Vector2 screen)
     }
 }
 
-void LayoutTree(GameObject* go)
+void RunLayoutControllers(GameObject* go)
 {
-    if (!go->activeInHierarchy())
-        return;
-    if (auto* rt = dynamic_cast<RectTransform*>(go->transform()))
-        rt->SyncLocalPosition();
     std::vector<ILayoutController*> controllers;
     for (Component* c : go->GetComponents<Component>())
         if (auto* lc = dynamic_cast<ILayoutController*>(c); lc && c->enabled())
@@ -202,8 +204,22 @@ void LayoutTree(GameObject* go)
                           [](ILayoutController* lc) { return dynamic_cast<ContentSizeFitter*>(lc) != nullptr; });
     for (ILayoutController* lc : controllers)
         lc->SetLayout();
+}
+
+// Top-down, handing each element's rectangle to its children (an element without one counts
+// as a point, as RectTransform::parentRect does).
+void LayoutTree(GameObject* go, const RectF& parentRect)
+{
+    if (!go->activeInHierarchy())
+        return;
+    RectTransform* rt = RectTransform::Of(go->transform());
+    if (rt)
+        rt->SyncLocalPositionIn(parentRect);
+    if (go->GetComponent<ILayoutController>() != nullptr)
+        RunLayoutControllers(go);
+    const RectF own = rt ? rt->RectIn(parentRect) : RectF{};
     for (int i = 0; i < go->childCount(); ++i)
-        LayoutTree(go->GetChild(i));
+        LayoutTree(go->GetChild(i), own);
 }
 
 int CanvasDepth(const Canvas* c)
@@ -290,21 +306,23 @@ void UiSystem::Layout()
         if (!c->gameObject()->activeInHierarchy() || !c->isRootCanvas())
             continue;
         PlaceRootCanvas(c, screen);
-        LayoutTree(c->gameObject());
+        const RectTransform* rt = RectTransform::Of(c->transform());
+        LayoutTree(c->gameObject(), rt ? rt->parentRect() : RectF{});
     }
 }
 
 std::vector<UiSystem::Item> UiSystem::Collect()
 {
     std::vector<Item> items;
+    Collector out{ScreenSize().y, items};
     for (Canvas* c : SortedCanvases()) {
         const GameObject* go = c->gameObject();
         if (c->isRootCanvas()) {
-            Walk(go, RootFrame(c), true, items);
+            Walk(go, RootFrame(c), true, out);
         } else {
             Frame f = go->parent() ? FrameOf(go->parent()) : Frame{};
             f.clip.reset(); // a layer of its own is not clipped by the masks above it
-            Walk(go, f, true, items);
+            Walk(go, f, true, out);
         }
     }
     return items;

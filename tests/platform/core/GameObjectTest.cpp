@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace pairwell::platform {
 namespace {
 
@@ -46,6 +48,21 @@ public:
     NotCopyable() = default;
     NotCopyable(const NotCopyable&) = delete;
 };
+
+// Found through a cross cast: it is not a Component itself.
+class IPoked {
+public:
+    virtual ~IPoked() = default;
+    virtual void Poke() = 0;
+};
+
+class Pokeable : public ComponentBase<Pokeable>, public IPoked {
+public:
+    void Poke() override { ++pokes; }
+    int pokes = 0;
+};
+
+class PinnedTransform : public ComponentBase<PinnedTransform, Transform> {};
 
 using GameObjectTest = testsupport::PlatformFixture;
 
@@ -247,6 +264,82 @@ TEST_F(GameObjectTest, DestroyingParentDestroysChildren)
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(counterRef);
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}
+
+// Lookups are remembered per object; every change of its components must show at once.
+TEST_F(GameObjectTest, LookupsFollowComponentsAddedAndDestroyed)
+{
+    GameObject* object = GameObject::Create("O");
+    EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(object->GetComponent<IPoked>(), nullptr);
+
+    Special* special = object->AddComponent<Special>();
+    Pokeable* pokeable = object->AddComponent<Pokeable>();
+    EXPECT_EQ(object->GetComponent<Counter>(), special);
+    EXPECT_EQ(object->GetComponent<IPoked>(), static_cast<IPoked*>(pokeable));
+    Counter* plain = object->AddComponent<Counter>();
+    EXPECT_EQ(object->GetComponents<Counter>(), (std::vector<Counter*>{special, plain}));
+
+    GameObject::Destroy(special);
+    EXPECT_EQ(object->GetComponent<Counter>(), plain) << "a component being destroyed is skipped from the call on";
+    EXPECT_EQ(object->GetComponent<Special>(), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(object->GetComponent<Counter>(), plain);
+    EXPECT_EQ(object->GetComponents<Counter>(), (std::vector<Counter*>{plain}));
+
+    GameObject::Destroy(object);
+    EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(object->GetComponent<IPoked>(), nullptr);
+}
+
+TEST_F(GameObjectTest, ComponentAddedDuringAwakeOfAnotherIsFoundAtOnce)
+{
+    class Adder : public ComponentBase<Adder> {
+    public:
+        Counter* seen = nullptr;
+
+    protected:
+        void Awake() override
+        {
+            gameObject()->GetComponent<Counter>(); // remembers "none" first
+            gameObject()->AddComponent<Counter>(5);
+            seen = gameObject()->GetComponent<Counter>();
+        }
+    };
+    GameObject* object = GameObject::Create("O");
+    Adder* adder = object->AddComponent<Adder>();
+    ASSERT_NE(adder->seen, nullptr);
+    EXPECT_EQ(adder->seen->value, 5);
+}
+
+TEST_F(GameObjectTest, CopyFindsItsOwnComponentsNotTheOriginals)
+{
+    GameObject* original = GameObject::Create("O");
+    GameObject::Create("Child", original)->AddComponent<Counter>(3);
+    Counter* originalCounter = original->AddComponent<Counter>(1);
+    ASSERT_EQ(original->GetComponent<Counter>(), originalCounter);
+    ASSERT_EQ(original->GetComponent<Pokeable>(), nullptr);
+
+    GameObject* copy = GameObject::Instantiate(*original);
+    Counter* copied = copy->GetComponent<Counter>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, originalCounter);
+    EXPECT_EQ(copied->value, 1);
+    EXPECT_EQ(copy->GetChild(0)->GetComponent<Counter>()->value, 3);
+    EXPECT_NE(copy->GetChild(0)->GetComponent<Counter>(), original->GetChild(0)->GetComponent<Counter>());
+}
+
+TEST_F(GameObjectTest, TransformAsAnswersForTheTransformsTypeEvenWhileDestroying)
+{
+    GameObject* plain = GameObject::Create("Plain");
+    GameObject* pinned = GameObject::Create<PinnedTransform>("Pinned");
+    EXPECT_EQ(plain->TransformAs<PinnedTransform>(), nullptr);
+    EXPECT_EQ(pinned->TransformAs<PinnedTransform>(), pinned->transform());
+    EXPECT_EQ(pinned->TransformAs<Transform>(), pinned->transform());
+
+    GameObject::Destroy(pinned);
+    EXPECT_EQ(pinned->GetComponent<PinnedTransform>(), nullptr);
+    EXPECT_EQ(pinned->TransformAs<PinnedTransform>(), pinned->transform());
 }
 
 } // namespace

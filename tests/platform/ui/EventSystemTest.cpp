@@ -86,6 +86,21 @@ TEST_F(EventSystemTest, TapSendsEnterDownUpClickExit)
     EXPECT_EQ(TakeLog(), (Events{"A:Enter", "A:Down", "A:Up", "A:Click", "A:Exit"}));
 }
 
+TEST_F(EventSystemTest, HandlerAddedOrRemovedBetweenTapsIsHeardFromTheNextTap)
+{
+    Image* plain = MakeImage("A", canvas, {0, 0}, {200, 200});
+    Tap({10, 10});
+    EXPECT_TRUE(TakeLog().empty());
+
+    Recorder* recorder = plain->gameObject()->AddComponent<Recorder>();
+    Tap({10, 10});
+    EXPECT_EQ(TakeLog(), (Events{"A:Enter", "A:Down", "A:Up", "A:Click", "A:Exit"}));
+
+    GameObject::Destroy(recorder);
+    Tap({10, 10});
+    EXPECT_TRUE(TakeLog().empty());
+}
+
 TEST_F(EventSystemTest, PressHoldsUntilReleaseAndReleaseIsQueryableForOneFrame)
 {
     Element<Recorder>("A", {0, 0}, {200, 200});

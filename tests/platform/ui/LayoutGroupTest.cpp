@@ -54,6 +54,24 @@ TEST_F(LayoutGroupTest, GridFillsRowsAndFollowsSettingsChangedLater)
     EXPECT_EQ(cells[5]->anchoredPosition(), Vector2(70, -165));
 }
 
+TEST_F(LayoutGroupTest, GroupAddedLaterTakesOverAndItsChildrenAreFreeOnceItIsDestroyed)
+{
+    auto kids = Children({{100, 100}, {100, 50}});
+    RunFrames(1);
+    EXPECT_EQ(kids[1]->anchoredPosition(), Vector2(0, 0));
+
+    auto* group = box->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    RunFrames(1);
+    EXPECT_EQ(kids[1]->anchoredPosition().y, -125);
+
+    GameObject::Destroy(group);
+    RunFrames(1);
+    kids[1]->SetAnchoredPosition({7, 8});
+    RunFrames(1);
+    EXPECT_EQ(kids[1]->anchoredPosition(), Vector2(7, 8));
+}
+
 TEST_F(LayoutGroupTest, VerticalGroupStacksWithSpacingAndSkipsIgnoredOrHidden)
 {
     auto* group = box->gameObject()->AddComponent<VerticalLayoutGroup>();
