@@ -26,6 +26,7 @@
 #include "platform/storage/SqlitePrefsStore.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/LoadController.h"
 #include "shell/Random.h"
 
 #include <fstream>
@@ -80,6 +81,7 @@ int App::Run(std::string_view firstScene)
         return ExitFailure;
     if (const int code = LoadScript(); code != ExitOk)
         return code;
+    LoadController::SetSceneOverride(m_Options.scene ? LoadController::SceneNamed(*m_Options.scene) : std::nullopt);
     if (!SceneManager::LoadScene(firstScene))
         return ExitFailure;
     RunFrames();

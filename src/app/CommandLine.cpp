@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/NumberText.h"
+#include "shell/LoadController.h"
 
 #include <functional>
 #include <map>
@@ -31,6 +32,18 @@ std::optional<std::string> SetSize(Options& options, std::string_view text)
     return std::nullopt;
 }
 
+std::optional<std::string> SetScene(Options& options, std::string_view text)
+{
+    if (!LoadController::SceneNamed(text)) {
+        std::string names;
+        for (Scene scene : LoadController::Scenes)
+            names += (names.empty() ? "" : ", ") + std::string(SceneName(scene));
+        return "--scene needs one of " + names;
+    }
+    options.scene = std::string(text);
+    return std::nullopt;
+}
+
 const std::map<std::string_view, Option>& Table()
 {
     static const std::map<std::string_view, Option> table = {
@@ -47,6 +60,7 @@ const std::map<std::string_view, Option>& Table()
              return std::nullopt;
          }}},
         {"--size", {true, SetSize}},
+        {"--scene", {true, SetScene}},
         {"--offscreen", {false, [](Options& o, std::string_view) -> std::optional<std::string> {
              o.offscreen = true;
              return std::nullopt;
@@ -128,13 +142,16 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv)
 
 std::string CommandLine::Usage()
 {
-    return "usage: pairwell [--data-dir DIR] [--seed N] [--size WxH] [--offscreen] [--frames N]\n"
-           "                [--script FILE] [--screenshot FILE.png] [--help]\n"
+    return "usage: pairwell [--data-dir DIR] [--seed N] [--size WxH] [--scene NAME]\n"
+           "                [--offscreen] [--frames N] [--script FILE] [--screenshot FILE.png] [--help]\n"
            "\n"
            "  --data-dir DIR         where the player's data is kept\n"
            "                         (default $XDG_DATA_HOME/pairwell or ~/.local/share/pairwell)\n"
            "  --seed N               seed of the game's random numbers\n"
            "  --size WxH             window or offscreen size in pixels (default 540x960)\n"
+           "  --scene NAME           after loading, open this scene instead of home (or the first\n"
+           "                         game of a new player): Home, Game, DynamicGame, SurvivalGame,\n"
+           "                         Guide or FirstGame\n"
            "  --offscreen            draw without a display; every frame lasts exactly 1/60 s\n"
            "  --frames N             quit after N frames\n"
            "  --script FILE          input to play, one command a line, coordinates in 1080x1920 units:\n"

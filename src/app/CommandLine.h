@@ -21,6 +21,9 @@ public:
         std::optional<long long> frames;
         std::optional<std::filesystem::path> script;
         std::optional<std::filesystem::path> screenshot;
+        // The name of a scene loaded after the loading steps instead of the one the player's
+        // progress picks; checked to be one of the game's scenes.
+        std::optional<std::string> scene;
         bool help = false;
     };
 

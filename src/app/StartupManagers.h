@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/ComponentBase.h"
+#include "shell/LoadController.h"
 
 namespace pairwell {
 
@@ -8,20 +8,13 @@ namespace platform {
 class GameObject;
 }
 
-// Starts the game's managers from the loading scene: the persistent app and ads managers live
-// on its object, and on its first frame the analytics manager is initialised, the remote
-// configuration fetched, the audio and window managers initialised and the music begun.
-class StartupManagers : public platform::ComponentBase<StartupManagers> {
+// The loading scene's managers: the persistent app and ads managers and the load controller,
+// which starts the other managers and the music on its first frame.
+class StartupManagers {
 public:
-    static constexpr const char* Music = "bg_music_1";
+    static constexpr const char* Music = LoadController::Music;
 
     static platform::GameObject* Create();
-
-protected:
-    void Start() override;
-
-private:
-    static void StartRemoteConfiguration();
 };
 
 } // namespace pairwell

@@ -1,29 +1,10 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "app/LoadingScreen.h"
-#include "app/StartupManagers.h"
-#include "platform/core/SceneManager.h"
-#include "shell/BGCanvas.h"
+#include "app/GameScenes.h"
 
 #include <fmt/core.h>
 
 #include <cstdio>
-
-namespace {
-
-// Every scene of the program is registered here; the first one is where it starts.
-void RegisterScenes()
-{
-    pairwell::platform::SceneManager::Register("Loading", [](pairwell::platform::Scene&) {
-        pairwell::LoadingScreen::Build();
-        pairwell::StartupManagers::Create();
-        pairwell::BGCanvas::Build();
-    });
-}
-
-constexpr const char* FirstScene = "Loading";
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -36,7 +17,7 @@ int main(int argc, char** argv)
         fmt::print("{}", pairwell::CommandLine::Usage());
         return pairwell::App::ExitOk;
     }
-    RegisterScenes();
+    pairwell::GameScenes::Register();
     pairwell::App app(parsed.options);
-    return app.Run(FirstScene);
+    return app.Run(pairwell::GameScenes::Loading);
 }

@@ -1,7 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -91,8 +98,59 @@ TEST(CommandLine, UsageListsEveryOption)
 {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--data-dir", "--seed", "--size", "--offscreen", "--frames", "--script", "--screenshot",
-                               "--help"})
+                               "--scene", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, SceneTakesExactlyTheNamesOfTheGamesScenes)
+{
+    for (const char* name : {"Home", "Game", "DynamicGame", "SurvivalGame", "Guide", "FirstGame"}) {
+        const auto result = Parse({"--scene", name});
+        ASSERT_FALSE(result.error) << name << ": " << *result.error;
+        EXPECT_EQ(result.options.scene, name);
+    }
+    EXPECT_FALSE(Parse({}).options.scene);
+    for (std::string_view bad : {"home", "Loading", "Classic", "Home ", ""}) {
+        const auto result = Parse({"--scene", bad});
+        ASSERT_TRUE(result.error) << bad;
+        EXPECT_EQ(*result.error, "--scene needs one of Home, Game, DynamicGame, SurvivalGame, Guide, FirstGame") << bad;
+    }
+}
+
+// The program itself, as a player's shell starts it.
+class SceneOption : public ::testing::Test {
+protected:
+    int Run(const std::string& arguments)
+    {
+        const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                                    PAIRWELL_BINARY_DIR + "/pairwell --data-dir " + (m_Folder / "data").string() +
+                                    " " + arguments + " >" + (m_Folder / "out.txt").string() + " 2>" +
+                                    (m_Folder / "err.txt").string();
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(m_Folder / name);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    pairwell::test::TempFolder m_Folder{"pairwell_scene_option"};
+};
+
+TEST_F(SceneOption, ABadSceneNameIsRefusedWithAUsageError)
+{
+    EXPECT_EQ(Run("--offscreen --scene Nowhere"), 2);
+    EXPECT_NE(Read("err.txt").find("pairwell: --scene needs one of Home, Game"), std::string::npos) << Read("err.txt");
+}
+
+TEST_F(SceneOption, ANewPlayerSentHomeSeesTheHomeScreen)
+{
+    std::ofstream(m_Folder / "look.txt") << "wait 20\ndump " << (m_Folder / "ui.json").string() << "\nquit\n";
+    ASSERT_EQ(Run("--offscreen --scene Home --script " + (m_Folder / "look.txt").string()), 0) << Read("err.txt");
+    const std::string ui = Read("ui.json");
+    for (const char* shown : {"ClassicMode", "DynamicMode", "SurvivalMode", "Total : 0"})
+        EXPECT_NE(ui.find(shown), std::string::npos) << shown;
 }
 
 } // namespace
