@@ -1,0 +1,50 @@
+#include "shell/SceneController.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Device.h"
+#include "platform/tasks/Wait.h"
+#include "platform/ui/EventSystem.h"
+#include "shell/UIManager.h"
+
+namespace pairwell {
+
+using platform::Wait;
+
+std::shared_ptr<platform::SceneLoadOperation> SceneController::LoadScene(Scene scene)
+{
+    if (m_IsLoading)
+        return nullptr;
+    const std::string_view name = SceneName(scene);
+    if (name.empty()) {
+        platform::Log::Error("SceneController LoadScene: no scene for the value {}", static_cast<int>(scene));
+        return nullptr;
+    }
+    auto operation = platform::SceneManager::LoadSceneAsync(name);
+    if (!operation)
+        return nullptr;
+    StartTask(FollowLoad(scene, operation));
+    return operation;
+}
+
+platform::Routine SceneController::FollowLoad(Scene scene, std::shared_ptr<platform::SceneLoadOperation> operation)
+{
+    m_IsLoading = true;
+    co_await Wait::For(operation);
+    OnSceneAppeared(scene);
+    co_await Wait::EndOfFrame();
+    // Real time: a game held at time scale 0 must not lock the player out of every scene.
+    co_await Wait::Realtime(LoadCooldown);
+    m_IsLoading = false;
+}
+
+void SceneController::OnSceneAppeared(Scene scene)
+{
+    LastScene = CurrentScene;
+    CurrentScene = scene;
+    if (UIManager::CheckInstance())
+        UIManager::Instance().SceneChanged();
+    platform::EventSystem::current().pixelDragThreshold = platform::Device::ScreenHeight() / DragThresholdDivisor;
+}
+
+} // namespace pairwell
