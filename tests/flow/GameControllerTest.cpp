@@ -1,0 +1,259 @@
+#include "flow/GameBaseTestScene.h"
+
+#include "flow/DynamicGameController.h"
+#include "flow/GameController.h"
+#include "flow/SurvivalFailureUI.h"
+#include "flow/SurvivalGameController.h"
+#include "rules/SurvivalHistory.h"
+
+#include <gtest/gtest.h>
+
+namespace pairwell::gametest {
+namespace {
+
+std::vector<std::int32_t> Values(const HistoryBase& record)
+{
+    std::vector<std::int32_t> values;
+    for (const LineData& line : record.m_LineList)
+        for (const CellData& cell : line.m_CellDataArray)
+            if (cell.m_Value != 0)
+                values.push_back(cell.m_Value);
+    return values;
+}
+
+bool IsStandardOpening(const HistoryBase& record)
+{
+    return record.m_LineList.size() == 3 && Values(record) == History::NineteenList();
+}
+
+using GameControllerTest = GameScene;
+
+TEST_F(GameControllerTest, TheFirstClassicGameIsTheStandardOpening)
+{
+    Enter<GameController>();
+    EXPECT_TRUE(IsStandardOpening(record()));
+    EXPECT_EQ(Values(record()), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 1, 1, 2, 1, 3, 1, 4, 1,
+                                                          5, 1, 6, 1, 7, 1, 8, 1, 9}));
+    EXPECT_TRUE(Reported("Classic_Scene_Show"));
+    EXPECT_TRUE(Reported("Classic_Start_Nineteen_Game"));
+    EXPECT_TRUE(Reported("Play_Classic_Game"));
+    EXPECT_TRUE(IsStandardOpening(History(Saved(GameMode::Classic))));
+    EXPECT_EQ(game->m_GameState, GameState::Start);
+    EXPECT_EQ(Shown(game->m_ScoreText), "0");
+    EXPECT_EQ(Shown(game->m_TimeText), "00:00");
+}
+
+TEST_F(GameControllerTest, AClassicRestartIsAlwaysTheStandardOpening)
+{
+    Enter<GameController>();
+    EventManager::Instance().TriggerEvent(EventNames::ClassicStartNewGame, true);
+    ASSERT_FALSE(IsStandardOpening(record()));
+    EXPECT_TRUE(Reported("Classic_Start_Random_Game"));
+    RunFrames(2 * FramesPerSecond);
+
+    EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+    EXPECT_TRUE(IsStandardOpening(record()));
+    EXPECT_TRUE(IsStandardOpening(History(Saved(GameMode::Classic))));
+    EXPECT_EQ(Shown(game->m_TimeText), "00:00");
+    EXPECT_EQ(game->m_GameState, GameState::Start);
+}
+
+TEST_F(GameControllerTest, TheModeWindowWithoutAValueGivesARandomBoard)
+{
+    Enter<GameController>();
+    EventManager::Instance().TriggerEvent(EventNames::ClassicStartNewGame);
+    EXPECT_TRUE(Reported("Classic_Start_Random_Game"));
+    EXPECT_EQ(record().m_LineList.size(), 3u);
+}
+
+TEST_F(GameControllerTest, ASavedClassicGameGoesOnWhereItStopped)
+{
+    SaveGame(GameMode::Classic, {{1, 9, 2, 3, 4}}, 125);
+    Enter<GameController>();
+    EXPECT_EQ(Values(record()), (std::vector<std::int32_t>{1, 9, 2, 3, 4}));
+    EXPECT_EQ(Shown(game->m_TimeText), "02:05");
+    EXPECT_FALSE(Reported("Classic_Start_Nineteen_Game"));
+}
+
+TEST_F(GameControllerTest, AnUnreadableSavedGameGivesANewOneAndALogLine)
+{
+    PlayerPrefsUtil::SetString(SavedKey(GameMode::Classic), "not a saved game");
+    Enter<GameController>();
+    EXPECT_TRUE(IsStandardOpening(record()));
+    EXPECT_TRUE(IsStandardOpening(History(Saved(GameMode::Classic))));
+}
+
+TEST_F(GameControllerTest, DynamicWithoutASavedGameMakesAndSavesSixRandomRowsAtOnce)
+{
+    Enter<DynamicGameController>();
+    EXPECT_EQ(record().m_LineList.size(), 6u);
+    EXPECT_EQ(Values(record()).size(), 54u);
+    const History saved(Saved(GameMode::Dynamic));
+    EXPECT_EQ(Values(saved), Values(record()));
+    EXPECT_TRUE(Reported("Dynamic_Scene_Show"));
+    EXPECT_TRUE(Reported("Play_Dynamic_Game"));
+}
+
+TEST_F(GameControllerTest, ADynamicRestartMakesANewRandomBoard)
+{
+    Enter<DynamicGameController>();
+    const std::string first = Saved(GameMode::Dynamic);
+    RunFrames(2 * FramesPerSecond);
+    EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+    EXPECT_NE(Saved(GameMode::Dynamic), first);
+    EXPECT_EQ(record().m_LineList.size(), 6u);
+    EXPECT_EQ(Shown(game->m_TimeText), "00:00");
+}
+
+TEST_F(GameControllerTest, TheShopButtonReportsTheModeAndOpensTheShop)
+{
+    Enter<GameController>();
+    game->OnClickStoreBtn();
+    Leave();
+    Enter<DynamicGameController>();
+    game->OnClickStoreBtn();
+    Leave();
+    Enter<SurvivalGameController>();
+    game->OnClickStoreBtn();
+    for (const char* report : {"Click_ShopCart_ClassicGame", "Click_ShopCart_DynamicGame", "Click_ShopCart_SurvivalGame"})
+        EXPECT_TRUE(Reported(report)) << report;
+}
+
+TEST_F(GameControllerTest, AWonGameReportsItsModeBeforeThePanel)
+{
+    SaveGame(GameMode::Classic, {{1, 9}}, 3);
+    Enter<GameController>();
+    ClearPair({0, 0}, {0, 1});
+    LetAnimationsEnd();
+    EXPECT_TRUE(Reported("Classic_Game_Complete"));
+    EXPECT_TRUE(CompletionShown());
+}
+
+// ---- Survival ----------------------------------------------------------------------------------
+
+class SurvivalTest : public GameScene {
+protected:
+    SurvivalGameController& EnterSurvival() { return Enter<SurvivalGameController>(); }
+    SurvivalGameController& survival() const { return *static_cast<SurvivalGameController*>(game); }
+    bool LossShown() const { return survival().m_FailureUI && survival().m_FailureUI->IsShown(); }
+
+    // A fresh well of seven rows cannot take a copy of itself.
+    void LoseByAdd()
+    {
+        EnterSurvival();
+        game->OnClickAddBtn();
+        RunFrames(1);
+    }
+
+    void Revive() { Click(survival().m_FailureUI->gameObject(), "ReviveVideoBtn"); }
+
+    // The revive asked for with a video ready; the test tells how the video ends.
+    void ReviveWithVideo(bool rewarded)
+    {
+        m_Ads->m_RewardedAvailable = true;
+        Revive();
+        ASSERT_TRUE(m_Ads->m_Reward);
+        m_Ads->m_Reward(rewarded);
+        if (m_Ads->m_RewardClose)
+            m_Ads->m_RewardClose();
+        RunFrames(1);
+    }
+};
+
+TEST_F(SurvivalTest, ASavedWellOfTwelveRowsIsReplacedByANewGame)
+{
+    PlayerPrefsUtil::SetString(SavedKey(GameMode::Survival), History(12, true).ToSelfString(99));
+    EnterSurvival();
+    EXPECT_EQ(record().m_LineList.size(), 11u);
+    EXPECT_EQ(Values(record()).size(), 63u);
+    EXPECT_EQ(Shown(game->m_TimeText), "00:00");
+    EXPECT_EQ(SurvivalHistory(Saved(GameMode::Survival)).m_LineList.size(), 11u);
+    EXPECT_TRUE(Reported("Survival_Scene_Show"));
+    EXPECT_TRUE(Reported("Play_Survival_Game"));
+}
+
+TEST_F(SurvivalTest, ASavedWellGoesOnWhereItStopped)
+{
+    SurvivalHistory well;
+    PlayerPrefsUtil::SetString(SavedKey(GameMode::Survival), well.ToSelfString(42));
+    EnterSurvival();
+    EXPECT_EQ(Values(record()), Values(well));
+    EXPECT_EQ(Shown(game->m_TimeText), "00:42");
+}
+
+TEST_F(SurvivalTest, AnAddThatDoesNotFitShowsTheLossWithTheClockPaused)
+{
+    LoseByAdd();
+    EXPECT_TRUE(LossShown());
+    EXPECT_TRUE(clock().IsPause());
+    EXPECT_FALSE(survival().m_CanResume);
+    const std::string time = Shown(game->m_TimeText);
+    // A window opened and closed over the loss does not start the clock again.
+    RegisterWindow("WindowA");
+    Show("WindowA");
+    RunFrames(FramesPerSecond);
+    Manager().CloseUI("WindowA");
+    RunFrames(2 * FramesPerSecond);
+    EXPECT_TRUE(clock().IsPause());
+    EXPECT_EQ(Shown(game->m_TimeText), time);
+}
+
+TEST_F(SurvivalTest, ALostWellIsLostAgainWhenTheModeIsEnteredAgain)
+{
+    LoseByAdd();
+    Leave();
+    EnterSurvival();
+    EXPECT_TRUE(LossShown());
+    EXPECT_TRUE(clock().IsPause());
+}
+
+TEST_F(SurvivalTest, AVideoWatchedToTheEndRevivesAndRunsTheClockAgain)
+{
+    LoseByAdd();
+    ASSERT_TRUE(IsEnabled(game->m_UndoPropBtn));
+    ReviveWithVideo(true);
+    EXPECT_FALSE(LossShown());
+    EXPECT_TRUE(record().m_StepList.empty());
+    EXPECT_FALSE(IsEnabled(game->m_UndoPropBtn));
+    EXPECT_FALSE(clock().IsPause());
+    EXPECT_TRUE(survival().m_CanResume);
+    EXPECT_FALSE(static_cast<SurvivalHistory&>(record()).IsFailure());
+    EXPECT_TRUE(SurvivalHistory(Saved(GameMode::Survival)).m_StepList.empty());
+    const std::string time = Shown(game->m_TimeText);
+    RunFrames(2 * FramesPerSecond);
+    EXPECT_NE(Shown(game->m_TimeText), time);
+}
+
+TEST_F(SurvivalTest, AVideoClosedEarlyOrMissingLeavesTheLossUp)
+{
+    LoseByAdd();
+    ReviveWithVideo(false);
+    EXPECT_TRUE(LossShown());
+    EXPECT_TRUE(clock().IsPause());
+
+    m_Ads->m_RewardedAvailable = false;
+    RunFrames(FramesPerSecond);
+    Revive();
+    RunFrames(1);
+    EXPECT_TRUE(LossShown());
+    EXPECT_TRUE(clock().IsPause());
+    EXPECT_TRUE(static_cast<SurvivalHistory&>(record()).IsFailure());
+}
+
+TEST_F(SurvivalTest, ANewGameAfterALossLetsWindowsPauseAndResumeAgain)
+{
+    LoseByAdd();
+    Click(survival().m_FailureUI->gameObject(), "RestartBtn");
+    EXPECT_FALSE(LossShown());
+    EXPECT_TRUE(record().m_StepList.empty());
+    RegisterWindow("WindowA");
+    Show("WindowA");
+    RunFrames(FramesPerSecond);
+    EXPECT_TRUE(clock().IsPause());
+    Manager().CloseUI("WindowA");
+    RunFrames(2 * FramesPerSecond);
+    EXPECT_FALSE(clock().IsPause());
+}
+
+} // namespace
+} // namespace pairwell::gametest
