@@ -3,6 +3,7 @@
 #include "ads/AdPlacement.h"
 #include "ads/AdsWrapper.h"
 #include "data/GameDefine.h"
+#include "data/GameManager.h"
 #include "data/PlayerPrefsUtil.h"
 #include "flow/Timer.h"
 #include "platform/core/GameObject.h"
@@ -452,6 +453,18 @@ void BoardBase::RequestAddInterstitial(bool isAdd)
         UIManager::Instance().ShowUI(InterstitialDialogName, {AdPlacement::Interstitital::Add});
     if (count < INT_MAX)
         PlayerPrefsUtil::SetInt(ShowAddInterstitialKey, std::max(count, 0) + 1);
+}
+
+void BoardBase::AskLevelStartInterstitial()
+{
+    const std::string key = GameDefine::ModeKey(GameDefine::FirstInterstitialKey, m_GameMode);
+    if (!PlayerPrefsUtil::GetBool(key)) {
+        PlayerPrefsUtil::SetBool(key, true);
+        return;
+    }
+    // Without the app's manager (a scene started on its own) there is no ad to show.
+    if (GameManager* manager = GameManager::Instance())
+        manager->ShowInterstitial(AdPlacement::Interstitital::Level_Start);
 }
 
 void BoardBase::SaveHistory()

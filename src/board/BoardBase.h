@@ -159,6 +159,9 @@ protected:
     void StopScroll();
     // Both Hint cells lose the hint look and the pair is dropped.
     void DropHintPair();
+    // The very first game of a mode starts without the level-start interstitial; every later
+    // load asks for one.
+    void AskLevelStartInterstitial();
 
 private:
     using EventHandler = void (BoardBase::*)(const EventInfo&);

@@ -311,6 +311,9 @@ void CellItem::ResetLabelColor()
 
 void CellItem::KillTextAni()
 {
+    // A shuffle look cut short leaves the label on the cell's own number and icon.
+    const bool cutShuffle = m_IsShuffling;
+    m_IsShuffling = false;
     if (m_TextSequence) {
         m_TextSequence->Kill();
         m_TextSequence.reset();
@@ -324,6 +327,10 @@ void CellItem::KillTextAni()
     m_TextRect->SetAnchoredPosition(m_TextStartPos);
     m_TextRect->SetLocalEulerAngles(Vector3());
     m_TextRect->SetLocalScale(Vector3::One());
+    if (cutShuffle) {
+        UpdateTextState(false);
+        ShowFindType(m_CellData);
+    }
 }
 
 // ---- looks ----
@@ -463,6 +470,7 @@ void CellItem::ShuffleShow()
 
 void CellItem::HideShuffled(bool thenShow)
 {
+    m_IsShuffling = true;
     platform::DOScale(m_TextRect, 0.0f, 0.3f);
     UiTweens::DOFade(m_Text, 0.0f, 0.3f);
     if (m_PropImage != nullptr)
@@ -471,14 +479,17 @@ void CellItem::HideShuffled(bool thenShow)
     auto refresh = platform::Sequence::Create();
     refresh->SetTarget(AsTransform(m_TextRect), m_TextRect->Watch());
     refresh->AppendInterval(0.3f)->AppendCallback([this, thenShow] {
-        UpdateTextState(false);
-        if (thenShow)
+        m_IsShuffling = false;
+        // A number that arrived while the label was hiding (a Survival Add skips a shown label)
+        // must grow in too, or it would stay hidden.
+        if (UpdateTextState(false) || thenShow)
             ShowShuffled();
     });
 }
 
 void CellItem::ShowShuffled()
 {
+    m_IsShuffling = true;
     const float alpha = m_Text->color.a;
     m_TextRect->SetLocalScale(Vector3());
     m_Text->color.a = 0.0f;
@@ -486,14 +497,22 @@ void CellItem::ShowShuffled()
     UiTweens::DOFade(m_Text, alpha, 0.3f);
     auto refresh = platform::Sequence::Create();
     refresh->SetTarget(AsTransform(m_TextRect), m_TextRect->Watch());
-    refresh->AppendInterval(0.4f)->AppendCallback([this] { ShowFindType(m_CellData); });
+    refresh->AppendInterval(0.4f)->AppendCallback([this] {
+        m_IsShuffling = false;
+        ShowFindType(m_CellData);
+    });
 }
 
 void CellItem::UndoAdd()
 {
     if (!m_IsShowText)
         return;
-    m_CellData = nullptr;
+    // A Survival view keeps its cell for the whole game: only the number goes, and a later Add
+    // must find the label empty to fade the new number in.
+    if (m_GameMode == GameMode::Survival)
+        m_IsShowText = false;
+    else
+        m_CellData = nullptr;
     SetNormalPointerState();
     ShowBackground(false);
     KillTextAni();

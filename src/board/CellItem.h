@@ -188,6 +188,8 @@ private:
     platform::WeakRef<platform::GameObject> m_FlyingMoon;
     std::shared_ptr<platform::Sequence> m_MoonSequence;
     bool m_Registered = false;
+    // The shuffle look runs: until it ends the label or the icon may still show the old number.
+    bool m_IsShuffling = false;
 };
 
 } // namespace pairwell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardCanvas.h"
 #include "board/CellItem.h"
 #include "board/LineItem.h"
 #include "board/TestBoard.h"
@@ -67,15 +68,9 @@ protected:
     TestBoard& LoadRecord(std::unique_ptr<HistoryBase> record, GameMode mode)
     {
         m_History = std::move(record);
-        GameObject* canvas = m_Canvas = GameObject::Create<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasScaler>();
-        canvas->AddComponent<GraphicRaycaster>();
-        GameObject* object = GameObject::Create<RectTransform>("Board", canvas);
-        board = object->AddComponent<TestBoard>();
-        board->BuildView({Theme::Board::Width, ShownRows * BoardBase::RowPitch}, mode == GameMode::Survival);
-        board->Init(
-            mode, [this](int score, Vector3) { scores.push_back(score); },
+        board = CreateBoard<TestBoard>(
+            m_Canvas, {Theme::Board::Width, ShownRows * BoardBase::RowPitch}, mode,
+            [this](int score, Vector3) { scores.push_back(score); },
             [this] { savedTexts.push_back(m_History->ToString()); });
         board->LoadLevel(m_History.get());
         RunFrames(1);
@@ -115,14 +110,7 @@ protected:
     }
 
     // Window pixels of a cell's centre, nudged by layout units.
-    Vector2 At(int x, int y, Vector2 nudge = {}) const
-    {
-        Canvas::ForceUpdateCanvases();
-        const Vector2 screen = RectTransformUtility::WorldToScreenPoint(nullptr, View(x, y)->GetWorldPosition());
-        // Screen pixels have their origin bottom left; the window's is top left. Half a pixel
-        // a layout unit on this screen.
-        return {screen.x + nudge.x * 0.5f, 960.0f - screen.y - nudge.y * 0.5f};
-    }
+    Vector2 At(int x, int y, Vector2 nudge = {}) const { return CellPixel(*View(x, y), nudge); }
 
     static void Down(Vector2 pixel, int frames = 1)
     {
