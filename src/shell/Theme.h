@@ -307,6 +307,8 @@ public:
         static constexpr float BoardTop = 350.0f;
         // Free space between the board and the bottom bar.
         static constexpr float BoardGap = 20.0f;
+        // The pass owner's point bonus sits right of the score, clear of the moon and the shop.
+        static constexpr Vector2 BonusBadgePosition{300.0f, 750.0f};
     };
     // ---- end of the game scene values ----
 };
