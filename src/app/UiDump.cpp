@@ -110,8 +110,9 @@ bool TakesTap(GameObject& object)
     GameObject* handler = TapHandler(&object);
     if (handler == nullptr)
         return false;
+    // A button switched off leaves other press listeners (its touch effect) that take no tap.
     const auto* selectable = handler->GetComponent<platform::Selectable>();
-    return selectable == nullptr || selectable->IsInteractable();
+    return selectable == nullptr || (selectable->enabled() && selectable->IsInteractable());
 }
 
 std::optional<std::string> ShownText(const GameObject& object)

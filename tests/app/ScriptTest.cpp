@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/ButtonTouchEffect.h"
 #include "support/LogCapture.h"
 #include "support/PlatformFixture.h"
 #include "support/TempFolder.h"
@@ -291,6 +292,8 @@ void BuildDumpScene(Scene&)
     AddButton("LockedBtn", locked, {0, 500});
     AddButton("DisabledBtn", layer, {0, -300})->GetComponent<Button>()->SetInteractable(false);
     AddButton("HiddenBtn", layer, {0, -600})->SetActive(false);
+    // Turned off through its touch effect, which keeps listening for the press itself.
+    AddButton("TouchOffBtn", layer, {0, -450})->AddComponent<pairwell::ButtonTouchEffect>()->SetEnable(false);
 }
 
 const UiDump::Node* FindNode(const UiDump::Node& node, const std::string& name)
@@ -368,6 +371,7 @@ TEST_F(UiDumpTest, OnlyWhatWouldTakeATapIsInteractable)
     const std::pair<const char*, bool> cases[] = {
         {"PlayBtn", true},      {"Label", false},      {"TopBar", false},     {"Decor", false},
         {"PassiveBtn", false},  {"LockedBtn", false},  {"DisabledBtn", false}, {"HudCanvas", false},
+        {"TouchOffBtn", false},
     };
     for (const auto& [name, interactable] : cases)
         EXPECT_EQ(Node(name).interactable, interactable) << name;
