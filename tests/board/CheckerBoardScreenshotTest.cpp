@@ -1,22 +1,18 @@
 #include "board/CheckerBoardTest.h"
+#include "board/OffscreenScreen.h"
 
 #include "data/GameDefine.h"
-#include "platform/render/SdlRenderer.h"
 #include "shell/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
+#include <optional>
 
 namespace pairwell::checkertest {
 namespace {
 
-float Distance(Color a, Color b)
-{
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+using boardtest::ColorDistance;
 
 // The board drawn for real (software renderer, 540 x 960).
 class CheckerBoardScreenshotTest : public CheckerBoardTest {
@@ -24,14 +20,11 @@ protected:
     void SetUp() override
     {
         CheckerBoardTest::SetUp();
-        m_Screen = SdlRenderer::CreateOffscreen(540, 960);
-        ASSERT_NE(m_Screen, nullptr);
-        UiSystem::Install(m_Screen.get());
-        UiSystem::SetClearColor(Theme::Sky::Top);
+        m_Screen.emplace();
+        ASSERT_TRUE(m_Screen->IsOpen());
     }
     void TearDown() override
     {
-        UiSystem::SetClearColor(Color::Black());
         CheckerBoardTest::TearDown();
         m_Screen.reset();
     }
@@ -45,20 +38,18 @@ protected:
         float best = 3.0f;
         for (int dy = -14; dy <= 14; ++dy)
             for (int dx = -10; dx <= 10; ++dx)
-                best = std::min(best, Distance(Pixel({centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)}), colour));
+                best = std::min(best, ColorDistance(Pixel({centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)}), colour));
         return best;
     }
 
     void Capture(const std::string& name)
     {
         RunFrames(2);
-        const std::filesystem::path folder = std::filesystem::path(PAIRWELL_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        m_Screen->SaveScreenshot((folder / name).string());
-        m_Pixels = m_Screen->ReadPixels();
+        m_Screen->Save(name);
+        m_Pixels = m_Screen->Frame();
     }
 
-    std::unique_ptr<SdlRenderer> m_Screen;
+    std::optional<boardtest::OffscreenScreen> m_Screen;
     Bitmap m_Pixels;
 };
 
@@ -85,7 +76,7 @@ TEST_F(CheckerBoardScreenshotTest, ThousandRowBoardScrolledToTheMiddleLooksFinis
         const Color digit = GameDefine::GetClassicColor(x);
         for (int y = 0; y < LineData::CellCount; ++y) {
             const bool cleared = Cell(x, y)->m_IsFind;
-            EXPECT_GT(Distance(Pixel(At({x, y}) + Vector2{-23.0f, -23.0f}), sky), 0.05f) << "tile of column " << y;
+            EXPECT_GT(ColorDistance(Pixel(At({x, y}) + Vector2{-23.0f, -23.0f}), sky), 0.05f) << "tile of column " << y;
             if (cleared)
                 EXPECT_GT(NearestInDigit({x, y}, digit), 0.35f) << "a cleared number is faint, column " << y;
             else
@@ -94,7 +85,7 @@ TEST_F(CheckerBoardScreenshotTest, ThousandRowBoardScrolledToTheMiddleLooksFinis
     }
     // The rows kept built above the view are clipped away: sky just above the view's top.
     const Vector2 top = At({500, 4});
-    EXPECT_LT(Distance(Pixel({top.x, top.y - 40.0f}), sky), 0.02f);
+    EXPECT_LT(ColorDistance(Pixel({top.x, top.y - 40.0f}), sky), 0.02f);
 }
 
 } // namespace
