@@ -1,12 +1,9 @@
 #include "board/BoardScene.h"
-
-#include "platform/render/SdlRenderer.h"
-#include "shell/Theme.h"
+#include "board/OffscreenScreen.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
+#include <optional>
 
 namespace pairwell::boardtest {
 namespace {
@@ -17,14 +14,11 @@ protected:
     void SetUp() override
     {
         BoardScene::SetUp();
-        m_Screen = SdlRenderer::CreateOffscreen(540, 960);
-        ASSERT_NE(m_Screen, nullptr);
-        UiSystem::Install(m_Screen.get());
-        UiSystem::SetClearColor(Theme::Sky::Top);
+        m_Screen.emplace();
+        ASSERT_TRUE(m_Screen->IsOpen());
     }
     void TearDown() override
     {
-        UiSystem::SetClearColor(Color::Black());
         BoardScene::TearDown();
         m_Screen.reset();
     }
@@ -33,23 +27,13 @@ protected:
     Color PixelAt(int x, int y, Vector2 nudge) const
     {
         const Vector2 p = At(x, y, nudge);
-        return m_Screen->ReadPixels().Get(static_cast<int>(p.x), static_cast<int>(p.y));
+        return m_Screen->Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
-    void Save(const std::string& name) const
-    {
-        const std::filesystem::path folder = std::filesystem::path(PAIRWELL_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        m_Screen->SaveScreenshot((folder / name).string());
-    }
+    void Save(const std::string& name) const { m_Screen->Save(name); }
 
-    std::unique_ptr<SdlRenderer> m_Screen;
+    std::optional<OffscreenScreen> m_Screen;
 };
-
-float Distance(Color a, Color b)
-{
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
 
 TEST_F(BoardScreenshotTest, SelectionHintAndClearedPairLookApartFromAPlainCell)
 {
@@ -65,9 +49,9 @@ TEST_F(BoardScreenshotTest, SelectionHintAndClearedPairLookApartFromAPlainCell)
     // The left edge of each tile, off the digit: the frame and the gold tile stand out.
     const Vector2 edge{-52.0f, 0.0f};
     const Color plain = PixelAt(0, 6, edge);
-    EXPECT_GT(Distance(PixelAt(0, 4, edge), plain), 0.3f) << "selection frame";
-    EXPECT_GT(Distance(PixelAt(2, 0, edge), plain), 0.1f) << "hint tile";
-    EXPECT_LT(Distance(PixelAt(0, 7, edge), plain), 0.05f) << "two plain tiles look alike";
+    EXPECT_GT(ColorDistance(PixelAt(0, 4, edge), plain), 0.3f) << "selection frame";
+    EXPECT_GT(ColorDistance(PixelAt(2, 0, edge), plain), 0.1f) << "hint tile";
+    EXPECT_LT(ColorDistance(PixelAt(0, 7, edge), plain), 0.05f) << "two plain tiles look alike";
 }
 
 } // namespace
