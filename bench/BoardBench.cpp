@@ -2,29 +2,20 @@
 // on screen (selection, swap ring, hint tiles, the guide animation, cleared numbers, reward
 // icons), and the cost of a tap that clears a pair.
 #include "../tests/board/TestBoard.h"
+#include "HeadlessPlatform.h"
+#include "ShiftedRows.h"
+#include "TimePairTaps.h"
 
-#include "platform/audio/Audio.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
-#include "platform/resources/AssetPath.h"
-#include "platform/storage/MemoryPrefsStore.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/PointerInput.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
-#include "platform/ui/UiSystem.h"
 #include "rules/History.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -33,33 +24,12 @@ using namespace pairwell::platform;
 
 constexpr int Rows = 20;
 
-// Row r reads 1 to 9 shifted left by r: neighbours differ by one, so only a 9 beside a 1 pairs.
-std::unique_ptr<History> MakeRecord()
-{
-    std::vector<LineData> lines;
-    for (int r = 0; r < Rows; ++r) {
-        std::vector<int> values;
-        for (int y = 0; y < LineData::CellCount; ++y)
-            values.push_back(1 + (r + y) % 9);
-        lines.emplace_back(r, values);
-    }
-    return std::make_unique<History>(std::move(lines));
-}
-
 class BoardScreen {
 public:
-    explicit BoardScreen(Renderer* renderer)
+    explicit BoardScreen(Renderer* renderer) : m_Platform(renderer)
     {
-        Engine::Reset();
-        UiSystem::Install(renderer);
-        PlayerPrefs::Install(std::make_unique<MemoryPrefsStore>());
-        Audio::Install(std::make_unique<SilentAudioBackend>(AssetPath::Root()));
-        m_History = MakeRecord();
-        GameObject* canvas = GameObject::Create<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasScaler>();
-        canvas->AddComponent<GraphicRaycaster>();
-        board = GameObject::Create<RectTransform>("Board", canvas)->AddComponent<boardtest::TestBoard>();
+        m_History = std::make_unique<History>(bench::ShiftedRows(Rows));
+        board = GameObject::Create<RectTransform>("Board", m_Platform.layer())->AddComponent<boardtest::TestBoard>();
         board->BuildView({Theme::Board::Width, Rows * BoardBase::RowPitch}, false);
         board->Init(GameMode::Classic, [](int, Vector3) {}, [] {});
         board->LoadLevel(m_History.get());
@@ -68,25 +38,8 @@ public:
         Engine::RunFrames(60);
     }
 
-    ~BoardScreen()
-    {
-        Engine::Reset();
-        Audio::Shutdown();
-        PlayerPrefs::Uninstall();
-        UiSystem::Uninstall();
-    }
-
-    BoardScreen(const BoardScreen&) = delete;
-    BoardScreen& operator=(const BoardScreen&) = delete;
 
     CellData* Cell(int x, int y) const { return m_History->CellAt({x, y}); }
-
-    Vector2 WindowPixel(int x, int y) const
-    {
-        const Vector3 world = board->GetLineItem(x)->GetCellPosition(y);
-        const Vector2 screen = RectTransformUtility::WorldToScreenPoint(nullptr, world);
-        return {screen.x, static_cast<float>(UiSystem::ScreenSize().y) - screen.y};
-    }
 
     boardtest::TestBoard* board = nullptr;
 
@@ -111,7 +64,9 @@ private:
         board->GetLineItem(9)->GetCell(6)->m_SwapRect->gameObject()->SetActive(true);
     }
 
+    // Declared first, so the board's objects are gone before their record.
     std::unique_ptr<History> m_History;
+    bench::HeadlessPlatform m_Platform;
 };
 
 enum class Output { Null, Software };
@@ -144,28 +99,11 @@ void BM_BoardTapClearsPair(benchmark::State& state)
     NullRenderer renderer({540, 960});
     BoardScreen screen(&renderer);
     BoardBase& board = *screen.board;
-    HistoryBase& record = *board.m_History;
     // Row 1 reads 2 ... 9 1: its 9 and 1 stand side by side and add up to 10.
-    const Vector2 partner = screen.WindowPixel(1, 8);
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (board.m_FirstCell != nullptr)
-            board.ClickCellEvent(board.m_FirstCell);
-        board.ClickCellEvent(screen.Cell(1, 7));
-        state.ResumeTiming();
-
-        PointerInput::Down(partner);
+    bench::TimePairTaps(state, board, {1, 7}, {1, 8}, [&board] {
+        board.Undo(board.m_History->Undo());
         Engine::RunFrame();
-
-        state.PauseTiming();
-        if (!screen.Cell(1, 8)->m_IsFind)
-            state.SkipWithError("the tap cleared no pair");
-        PointerInput::Up(partner);
-        Engine::RunFrame();
-        board.Undo(record.Undo());
-        Engine::RunFrame();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_BoardTapClearsPair)->Unit(benchmark::kMicrosecond);
 

@@ -2,23 +2,17 @@
 // the null renderer. A frame while the board is flung from top to bottom, a pair cleared through
 // the pointer (views and save included), Add at 999 rows, loading the saved game, and the peak
 // memory of the process (the "peak_MB" counter).
+#include "HeadlessPlatform.h"
+#include "PeakMegabytes.h"
+#include "ShiftedRows.h"
+#include "TimePairTaps.h"
 #include "board/CheckerBoard.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/resources/AssetPath.h"
-#include "platform/storage/MemoryPrefsStore.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/PointerInput.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/UiSystem.h"
 #include "rules/History.h"
 #include "shell/Theme.h"
 
@@ -26,7 +20,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,63 +32,27 @@ using namespace pairwell::platform;
 constexpr float ShownHeight = 10 * BoardBase::RowPitch;
 constexpr const char* SaveKey = "GameHistory_Classic";
 
-// Row r reads 1 to 9 shifted left by r: neighbours differ by one, so only a 9 beside a 1 pairs.
 std::unique_ptr<History> MakeRecord(int rows)
 {
-    std::vector<LineData> lines;
-    for (int r = 0; r < rows; ++r) {
-        std::vector<int> values;
-        for (int y = 0; y < LineData::CellCount; ++y)
-            values.push_back(1 + (r + y) % 9);
-        lines.emplace_back(r, values);
-    }
-    auto record = std::make_unique<History>(std::move(lines));
+    auto record = std::make_unique<History>(bench::ShiftedRows(rows));
     // One move, so Add may be used.
     record->FindCellPair(record->CellAt({1, 7}), record->CellAt({1, 8}));
     return record;
-}
-
-// The peak resident memory of the process so far, in megabytes.
-double PeakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
 }
 
 // A Classic game scene: the board ten rows high on a 540 x 960 null screen, saving its record
 // into the preference store after every pair as the game controller does.
 class BoardScreen {
 public:
-    explicit BoardScreen(int rows) : m_Renderer({540, 960})
+    explicit BoardScreen(int rows) : m_Renderer({540, 960}), m_Platform(&m_Renderer)
     {
-        Engine::Reset();
-        UiSystem::Install(&m_Renderer);
-        PlayerPrefs::Install(std::make_unique<MemoryPrefsStore>());
-        Audio::Install(std::make_unique<SilentAudioBackend>(AssetPath::Root()));
-        GameObject* canvas = GameObject::Create<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<CanvasScaler>();
-        canvas->AddComponent<GraphicRaycaster>();
-        board = GameObject::Create<RectTransform>("Board", canvas)->AddComponent<CheckerBoard>();
+        board = GameObject::Create<RectTransform>("Board", m_Platform.layer())->AddComponent<CheckerBoard>();
         board->BuildView({Theme::Board::Width, ShownHeight}, false);
         board->Init(
             GameMode::Classic, [this](int, Vector3) { Save(); }, [this] { Save(); });
         Load(MakeRecord(rows));
     }
 
-    ~BoardScreen()
-    {
-        Engine::Reset();
-        Audio::Shutdown();
-        PlayerPrefs::Uninstall();
-        UiSystem::Uninstall();
-    }
-
-    BoardScreen(const BoardScreen&) = delete;
-    BoardScreen& operator=(const BoardScreen&) = delete;
 
     void Load(std::unique_ptr<History> next)
     {
@@ -116,21 +73,15 @@ public:
 
     History& record() const { return *m_History; }
 
-    Vector2 WindowPixel(CellPos pos) const
-    {
-        Canvas::ForceUpdateCanvases();
-        const Vector3 world = board->GetLineItem(pos.x)->GetCellPosition(pos.y);
-        const Vector2 screen = RectTransformUtility::WorldToScreenPoint(nullptr, world);
-        return {screen.x, static_cast<float>(UiSystem::ScreenSize().y) - screen.y};
-    }
-
     CheckerBoard* board = nullptr;
     // Time spent saving the record, over the whole run.
     std::chrono::steady_clock::duration saveTime{};
 
 private:
+    // In this order, so the board's objects are gone before their record and their renderer.
     NullRenderer m_Renderer;
     std::unique_ptr<History> m_History;
+    bench::HeadlessPlatform m_Platform;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -142,7 +93,7 @@ double Milliseconds(Clock::duration d)
 
 void ReportPeak(benchmark::State& state)
 {
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = bench::PeakMegabytes();
 }
 
 // One frame while the board glides from top to bottom at 6000 units a second; at the bottom it
@@ -197,26 +148,10 @@ void BM_PairThroughPointer(benchmark::State& state)
     board.RefreshLineItemShow(500);
     Engine::RunFrame();
     // Row 502 reads 8 9 1 ...: its 9 and 1 stand side by side.
-    const CellPos first{502, 1};
-    const CellPos second{502, 2};
-    const Vector2 partner = screen.WindowPixel(second);
-    for (auto _ : state) {
-        state.PauseTiming();
-        board.ClickCellEvent(screen.record().CellAt(first));
-        state.ResumeTiming();
-
-        PointerInput::Down(partner);
-        Engine::RunFrame();
-
-        state.PauseTiming();
-        if (!screen.record().CellAt(second)->m_IsFind)
-            state.SkipWithError("the pointer cleared no pair");
-        PointerInput::Up(partner);
-        Engine::RunFrame();
+    bench::TimePairTaps(state, board, {502, 1}, {502, 2}, [&] {
         board.Undo(screen.record().Undo());
         screen.Settle();
-        state.ResumeTiming();
-    }
+    });
     state.counters["save_us"] = benchmark::Counter(Milliseconds(screen.saveTime) * 1000.0, benchmark::Counter::kAvgIterations);
     ReportPeak(state);
 }

@@ -1,6 +1,7 @@
 // Start of the program to the first interactive frame of home, offscreen: platform start, the
 // loading scene with its managers, the home scene built, its first-frame steps run and drawn.
 // Also reports the peak memory of the process once home is up.
+#include "PeakMegabytes.h"
 #include "app/App.h"
 #include "app/GameScenes.h"
 #include "platform/core/Engine.h"
@@ -10,8 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,13 +18,6 @@
 namespace {
 
 using namespace pairwell;
-
-double PeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
 
 void StartToInteractiveHome(benchmark::State& state)
 {
@@ -56,7 +48,7 @@ void StartToInteractiveHome(benchmark::State& state)
         platform::FrameHooks::Remove(hook);
         state.ResumeTiming();
     }
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = bench::PeakMegabytes();
     std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(StartToInteractiveHome)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -136,6 +136,27 @@ void BM_OpenStoreOfThousandKeys(benchmark::State& state)
 }
 BENCHMARK(BM_OpenStoreOfThousandKeys)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
+// A new player's store: the file created in an empty folder, then the first frame's commit of
+// what a first launch writes. Both run before home's first frame.
+void BM_CreateStoreForNewPlayer(benchmark::State& state)
+{
+    BenchFolder folder("create");
+    Samples samples;
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder.Path());
+        std::unique_ptr<SqlitePrefsStore> store;
+        samples.Time(state, [&] {
+            store = std::make_unique<SqlitePrefsStore>(folder.Path());
+            store->Set("AppFirstOpen", std::string("2026-03-04 09:30:00"));
+            store->Save();
+        });
+        if (!store->IsOpen())
+            state.SkipWithError("the store was not created");
+    }
+    samples.Report(state);
+}
+BENCHMARK(BM_CreateStoreForNewPlayer)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
 void BM_ReadKey(benchmark::State& state)
 {
     BenchFolder folder("read");

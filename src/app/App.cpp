@@ -77,16 +77,24 @@ App::~App()
 
 int App::Run(std::string_view firstScene)
 {
+    if (const int code = Start(firstScene); code != ExitOk)
+        return code;
+    RunFrames();
+    // Leaving takes the focus away, as a phone does before it ends an app: the game saves
+    // what it has not saved yet, such as the seconds played since the last move.
+    Engine::SendApplicationFocus(false);
+    const bool saved = SaveFinalScreenshot();
+    return saved && !(m_Script && m_Script->Failed()) ? ExitOk : ExitFailure;
+}
+
+int App::Start(std::string_view firstScene)
+{
     if (!StartPlatform())
         return ExitFailure;
     if (const int code = LoadScript(); code != ExitOk)
         return code;
     LoadController::SetSceneOverride(m_Options.scene ? LoadController::SceneNamed(*m_Options.scene) : std::nullopt);
-    if (!SceneManager::LoadScene(firstScene))
-        return ExitFailure;
-    RunFrames();
-    const bool saved = SaveFinalScreenshot();
-    return saved && !(m_Script && m_Script->Failed()) ? ExitOk : ExitFailure;
+    return SceneManager::LoadScene(firstScene) ? ExitOk : ExitFailure;
 }
 
 bool App::StartPlatform()

@@ -32,6 +32,9 @@ public:
     // The exit code: a bad script is a usage error; a platform that cannot start or a
     // screenshot that cannot be saved is a failure.
     int Run(std::string_view firstScene);
+    // The platform started and the first scene asked for, as Run does before its first frame;
+    // the caller then runs the frames itself (benchmarks step them one by one).
+    int Start(std::string_view firstScene);
 
 private:
     int LoadScript();

@@ -3,8 +3,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
+#include "platform/render/Renderer.h"
 #include "platform/tasks/Wait.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "shell/UIManager.h"
 
 namespace pairwell {
@@ -33,6 +35,7 @@ platform::Routine SceneController::FollowLoad(Scene scene, std::shared_ptr<platf
     co_await Wait::For(operation);
     OnSceneAppeared(scene);
     co_await Wait::EndOfFrame();
+    ReleaseUnusedResources();
     // Real time: a game held at time scale 0 must not lock the player out of every scene.
     co_await Wait::Realtime(LoadCooldown);
     m_IsLoading = false;
@@ -45,6 +48,14 @@ void SceneController::OnSceneAppeared(Scene scene)
     if (UIManager::CheckInstance())
         UIManager::Instance().SceneChanged();
     platform::EventSystem::current().pixelDragThreshold = platform::Device::ScreenHeight() / DragThresholdDivisor;
+}
+
+void SceneController::ReleaseUnusedResources()
+{
+    // Once the new scene has been drawn, what its first frame did not draw belongs to the
+    // scene that went: releasing it sooner would make the new scene draw everything afresh.
+    if (platform::Renderer* renderer = platform::UiSystem::renderer())
+        renderer->textures().ReleaseUnused();
 }
 
 } // namespace pairwell

@@ -30,6 +30,8 @@ public:
 private:
     platform::Routine FollowLoad(Scene scene, std::shared_ptr<platform::SceneLoadOperation> operation);
     void OnSceneAppeared(Scene scene);
+    // The textures of the scene that went, after the new one's first frame is drawn.
+    static void ReleaseUnusedResources();
 };
 
 } // namespace pairwell

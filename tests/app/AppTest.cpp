@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -158,6 +159,24 @@ TEST_F(ProgramRun, FramesOptionRunsExactlyThatManyFramesAndSavesTheLast)
     EXPECT_EQ(Random::CurrentSeed(), 4242u);
     EXPECT_EQ(PixelAt(m_Folder / "last.png", 270, 480), 0xFF0000u);
     EXPECT_TRUE(fs::is_directory(m_Folder / "data"));
+}
+
+TEST_F(ProgramRun, StartLeavesEveryFrameToTheCaller)
+{
+    App app(m_Options);
+    ASSERT_EQ(app.Start("ButtonScene"), App::ExitOk);
+    EXPECT_EQ(TestButton::s_Frames, 0);
+    EXPECT_EQ(GameObject::Find("Button"), nullptr);
+    Engine::RunFrames(3);
+    EXPECT_NE(GameObject::Find("Button"), nullptr);
+    EXPECT_EQ(TestButton::s_Frames, 2);
+    EXPECT_TRUE(m_Errors.empty());
+}
+
+TEST_F(ProgramRun, StartRefusesASceneThatIsNotRegistered)
+{
+    App app(m_Options);
+    EXPECT_EQ(app.Start("NoSuchScene"), App::ExitFailure);
 }
 
 TEST_F(ProgramRun, BadScriptIsAUsageErrorNamingTheLine)

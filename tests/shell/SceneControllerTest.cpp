@@ -1,9 +1,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "shell/SceneController.h"
 #include "shell/UIManager.h"
 #include "support/PlatformFixture.h"
@@ -11,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace pairwell {
 namespace {
@@ -155,6 +163,46 @@ TEST_F(SceneControllerTest, TheWindowLayerIsDrawnByTheNewScenesCamera)
     platform::Camera* camera = platform::Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(UIManager::Instance().canvas()->worldCamera.Get(), camera);
+}
+
+// A scene that draws one image of each of the given pictures.
+void RegisterPictures(const char* scene, std::vector<platform::Sprite::Ptr> pictures)
+{
+    SceneManager::Register(scene, [pictures](platform::Scene&) {
+        platform::GameObject* layer = platform::GameObject::Create<platform::RectTransform>("Layer");
+        layer->AddComponent<platform::Canvas>();
+        layer->AddComponent<platform::CanvasScaler>();
+        for (const auto& picture : pictures) {
+            platform::GameObject* image = platform::GameObject::Create<platform::RectTransform>("Picture", layer);
+            image->GetComponent<platform::RectTransform>()->SetSizeDelta({200, 200});
+            image->AddComponent<platform::Image>()->sprite = picture;
+        }
+    });
+}
+
+TEST_F(SceneControllerTest, TexturesOnlyTheSceneThatWentDrewAreReleasedOnceTheNewOneIsDrawn)
+{
+    platform::NullRenderer renderer;
+    platform::UiSystem::Install(&renderer);
+    const auto shared = platform::Sprite::Circle(80);
+    RegisterPictures("Game", {shared, platform::Sprite::Ring(10, 80)});
+    RegisterPictures("Home", {shared, platform::Sprite::RoundedRect(12)});
+    auto visit = [this](Scene scene) {
+        RunFrames(40); // past the cooldown of the last load
+        ASSERT_NE(Controller().LoadScene(scene), nullptr);
+        ASSERT_LT(FramesUntilActive(std::string(SceneName(scene))), 120);
+        RunFrames(1);
+    };
+
+    visit(Scene::Game);
+    const long long madeForGame = renderer.texturesCreated();
+    visit(Scene::Home);
+    // The picture both scenes show is kept: home made only its own.
+    EXPECT_EQ(renderer.texturesCreated(), madeForGame + 1);
+    visit(Scene::Game);
+    // The ring went with the game scene, so coming back makes it again; nothing else.
+    EXPECT_EQ(renderer.texturesCreated(), madeForGame + 2);
+    platform::UiSystem::Uninstall();
 }
 
 } // namespace

@@ -54,6 +54,18 @@ void TextureCache::Evict()
     m_Bytes = bytes;
 }
 
+void TextureCache::ReleaseUnused()
+{
+    for (auto it = m_Entries.begin(); it != m_Entries.end();) {
+        if (it->second.lastUsed == m_Frame) {
+            ++it;
+            continue;
+        }
+        m_Bytes -= it->second.texture->ByteSize();
+        it = m_Entries.erase(it);
+    }
+}
+
 void TextureCache::Clear()
 {
     m_Entries.clear();

@@ -17,6 +17,8 @@ public:
     Texture* Find(const std::string& key);
     Texture* Put(const std::string& key, std::shared_ptr<Texture> texture);
     void BeginFrame();
+    // Releases every texture the frame drawn last did not use; call it after a frame is drawn.
+    void ReleaseUnused();
     void Clear();
 
     size_t size() const { return m_Entries.size(); }

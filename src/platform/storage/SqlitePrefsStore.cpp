@@ -128,9 +128,9 @@ bool SqlitePrefsStore::Open(bool load, SqliteError& error)
     // Everything that reads comes before anything that writes, so a file that is not ours is
     // moved aside exactly as it was found.
     bool fresh = false;
-    if (!CheckSchema(fresh, error) || (load && !fresh && !Load(error)) || !Configure(error))
+    if (!CheckSchema(fresh, error) || (load && !fresh && !Load(error)))
         return false;
-    if (fresh && !Exec(m_Db, CreateSchema, error))
+    if (fresh ? !CreateFresh(error) : !Configure(error))
         return false;
     if (!PrepareStatements(error))
         return false;
@@ -147,6 +147,28 @@ bool SqlitePrefsStore::Configure(SqliteError& error)
         return false;
     sqlite3_wal_hook(m_Db, &SqlitePrefsStore::OnWalCommit, this);
     return true;
+}
+
+bool SqlitePrefsStore::CreateFresh(SqliteError& error)
+{
+    // An empty file holds nothing to protect, so its creation skips the syncs of each step
+    // (the rollback journal, its folder, the switch to WAL: six waits on the disk) and makes
+    // the finished file durable with one sync before the first value is written.
+    return Exec(m_Db, "PRAGMA synchronous = OFF", error) && Exec(m_Db, CreateSchema, error) && Configure(error) &&
+           SyncFile(error);
+}
+
+bool SqlitePrefsStore::SyncFile(SqliteError& error)
+{
+    sqlite3_file* file = nullptr;
+    int rc = sqlite3_file_control(m_Db, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (rc == SQLITE_OK && (file == nullptr || file->pMethods == nullptr))
+        rc = SQLITE_MISUSE;
+    if (rc == SQLITE_OK)
+        rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+    if (rc != SQLITE_OK)
+        error = {rc, fmt::format("the new file could not be synced: {}", sqlite3_errstr(rc))};
+    return rc == SQLITE_OK;
 }
 
 bool SqlitePrefsStore::CheckSchema(bool& fresh, SqliteError& error)

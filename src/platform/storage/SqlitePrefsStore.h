@@ -55,6 +55,9 @@ private:
     bool Open(bool load, SqliteError& error);
     bool Configure(SqliteError& error);
     bool CheckSchema(bool& fresh, SqliteError& error);
+    // The schema and WAL mode written into an empty file, then made durable at once.
+    bool CreateFresh(SqliteError& error);
+    bool SyncFile(SqliteError& error);
     bool Load(SqliteError& error);
     bool PrepareStatements(SqliteError& error);
     void Close();

@@ -155,6 +155,22 @@ TEST(TextureCache, ReleasesLeastRecentlyUsedOverBudgetButNotThisFramesTextures)
     EXPECT_LE(cache.bytes(), 3u * 16 * 16 * 4);
 }
 
+TEST(TextureCache, ReleasingUnusedKeepsOnlyWhatTheLastFrameUsed)
+{
+    TextureCache cache;
+    cache.Put("old", std::make_shared<Texture>(16, 16));
+    cache.Put("shared", std::make_shared<Texture>(16, 16));
+    cache.BeginFrame();
+    Texture* shared = cache.Find("shared");
+    cache.Put("new", std::make_shared<Texture>(8, 8));
+    cache.ReleaseUnused();
+    EXPECT_EQ(cache.Find("old"), nullptr);
+    EXPECT_EQ(cache.Find("shared"), shared);
+    EXPECT_NE(cache.Find("new"), nullptr);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.bytes(), 16u * 16 * 4 + 8u * 8 * 4);
+}
+
 TEST(NullRenderer, ReusesCachedShapeTexturesAcrossFrames)
 {
     NullRenderer r;

@@ -2,6 +2,7 @@
 
 #include "StoreFile.h"
 #include "StoreTestFolder.h"
+#include "SyncCountingVfs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ using testing::LogCapture;
 using testing::ReadBytes;
 using testing::StoreFile;
 using testing::StoreTestFolder;
+using testing::SyncCountingVfs;
 using testing::WriteBytes;
 
 std::string BigText(int seed)
@@ -82,6 +84,40 @@ TEST(SqlitePrefsStore, EveryKindOfValueReadsBackAfterAReopen)
         ASSERT_NE(found, nullptr) << c.key;
         EXPECT_TRUE(SameValue(*found, c.value)) << c.key;
     }
+}
+
+TEST(SqlitePrefsStore, ANewFileIsMadeDurableWithOneSyncAndReopensInWalMode)
+{
+    StoreTestFolder folder;
+    {
+        SyncCountingVfs vfs;
+        SqlitePrefsStore store(folder.Path());
+        ASSERT_TRUE(store.IsOpen());
+        EXPECT_EQ(vfs.Syncs(), 1);
+        store.Set("first", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    StoreFile file(folder.Database());
+    EXPECT_EQ(file.Query("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(file.Query("PRAGMA user_version"), "1");
+    EXPECT_EQ(file.Query("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(file.Rows(), (std::map<std::string, std::string>{{"first", "1"}}));
+}
+
+TEST(SqlitePrefsStore, OpeningAKeptFileWaitsOnNoSync)
+{
+    StoreTestFolder folder;
+    {
+        SqlitePrefsStore store(folder.Path());
+        store.Set("kept", 7);
+        ASSERT_TRUE(store.Save());
+    }
+    SyncCountingVfs vfs;
+    SqlitePrefsStore store(folder.Path());
+    EXPECT_EQ(vfs.Syncs(), 0);
+    const PrefValue* kept = store.Find("kept");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, PrefValue(7));
 }
 
 TEST(SqlitePrefsStore, KeysFromOutsideNeverChangeTheStatements)
