@@ -5,6 +5,7 @@
 #include "platform/tasks/Wait.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
@@ -19,6 +20,9 @@ namespace {
 using platform::GameObject;
 using platform::RectTransform;
 using platform::Vector2;
+
+// As long as a cell's number takes to fade out when its Add is undone.
+constexpr float UndoAddFadeTime = 0.5f;
 
 RectTransform* AddRect(const char* name, GameObject* parent)
 {
@@ -54,6 +58,27 @@ void Build(GameObject* root)
     line->m_LineParticle->lifetime = 0.6f;
     line->m_LineParticle->angleMin = 20.0f;
     line->m_LineParticle->angleMax = 160.0f;
+}
+
+// The growing boards stand on the sky: only a place that holds a number, open or cleared, has a
+// tile; the Survival well keeps its slots, so the player sees how full it is.
+void HideEmptyTiles(const std::vector<CellItem*>& cells, GameMode gameMode, float fadeTime = 0.0f)
+{
+    if (gameMode == GameMode::Survival)
+        return;
+    for (CellItem* cell : cells) {
+        platform::Image* tile = cell->m_BgImage;
+        if (tile == nullptr)
+            continue;
+        // A place filled again before its tile faded keeps the tile its cell gave it.
+        platform::TweenManager::KillTweensOf(tile);
+        if (cell->HoldsNumber())
+            continue;
+        if (fadeTime > 0.0f)
+            platform::UiTweens::DOFade(tile, 0.0f, fadeTime);
+        else
+            tile->color.a = 0.0f;
+    }
 }
 
 } // namespace
@@ -126,6 +151,7 @@ void LineItem::Show(int showIndex)
     SetAnchorPos();
     for (CellItem* cell : m_List)
         cell->Show();
+    HideEmptyTiles(m_List, m_GameMode);
     Rename();
 }
 
@@ -151,6 +177,7 @@ void LineItem::Show(LineData* lineData, int showIndex, const CellData* firstCell
         if (InPair(guideHintList, data))
             cell->GuideHintSelect(true);
     }
+    HideEmptyTiles(m_List, m_GameMode);
 }
 
 bool LineItem::SamePos(const CellData* a, const CellData* b)
@@ -214,6 +241,7 @@ bool LineItem::SetRemianCellData()
     for (int column = CellCount - m_RemainCellNum; column <= CellCount - 1 - remain; ++column)
         if (CellItem* cell = GetCell(column))
             cell->Show(m_LineData->CellAt(column), true);
+    HideEmptyTiles(m_List, m_GameMode);
     m_RemainCellNum = remain;
     return false;
 }
@@ -268,6 +296,7 @@ void LineItem::UndoAdd()
         if (data == nullptr || !data->HasValue())
             m_List[column]->UndoAdd();
     }
+    HideEmptyTiles(m_List, m_GameMode, UndoAddFadeTime);
 }
 
 void LineItem::SwapCellValue(int columnIndex, int lineDiffer, int columnDiffer)

@@ -49,68 +49,34 @@ char32_t GlyphOf(PropType propType)
     return Theme::Glyph::Undo;
 }
 
-RectTransform* Place(const char* name, GameObject* parent, Vector2 size, Vector2 position = {})
-{
-    auto* rect = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-platform::Image* AddImage(RectTransform* rect, platform::Sprite::Ptr sprite, platform::Color color, bool takesPointer)
-{
-    auto* image = rect->gameObject()->AddComponent<platform::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = takesPointer;
-    return image;
-}
-
 platform::Image* AddGlyph(const char* name, GameObject* parent, char32_t glyph, float size, platform::Color color)
 {
-    return AddImage(Place(name, parent, {size, size}), platform::Sprite::IconCode(glyph, size), color, false);
+    RectTransform* rect = FuncBtnState::PlacePart(name, parent, {size, size});
+    return FuncBtnState::PaintPart(rect, platform::Sprite::IconCode(glyph, size), color, false);
 }
 
-platform::Text* AddLabel(const char* name, GameObject* parent, platform::FontFace face, float size,
-                         platform::Color color, Vector2 position, Vector2 box)
-{
-    auto* text = Place(name, parent, box, position)->gameObject()->AddComponent<platform::Text>();
-    text->font = face;
-    text->fontSize = size;
-    text->color = color;
-    text->alignment = platform::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
-}
-
-// The count badge on the button's rim, with the add-more look over it for an empty stock.
+// The count badge on the button's rim, with the add-more look over it for an empty stock. Its
+// discs carry their colours.
 platform::Image* AddBadge(PropButton& button, GameObject* parent)
 {
     using Look = Theme::Button;
     const float size = Look::BadgeSize;
-    RectTransform* badge = Place("RedPoint", parent, {size, size}, Theme::Prop::BadgeOffset);
-    platform::Image* image = AddImage(badge, platform::Sprite::Circle(size), Look::Badge, false);
-    button.m_CountText = AddLabel("Count", badge->gameObject(), platform::FontFace::Bold, Look::BadgeTextSize,
-                                  Look::Icon, {}, {size, size});
-    RectTransform* add = Place("AddObj", badge->gameObject(), {size, size});
-    AddImage(add, platform::Sprite::Circle(size), Theme::Prop::AddMoreFill, false);
+    RectTransform* badge = FuncBtnState::PlacePart("RedPoint", parent, {size, size}, Theme::Prop::BadgeOffset);
+    platform::Image* image =
+        FuncBtnState::PaintPart(badge, FuncBtnState::RedPointSprites()[0], platform::Color::White(), false);
+    RectTransform* countRect = FuncBtnState::PlacePart("Count", badge->gameObject(), {size, size});
+    auto* count = countRect->gameObject()->AddComponent<platform::Text>();
+    count->font = platform::FontFace::Bold;
+    count->fontSize = Look::BadgeTextSize;
+    count->color = Look::Icon;
+    count->alignment = platform::TextAnchor::MiddleCenter;
+    count->raycastTarget = false;
+    button.m_CountText = count;
+    RectTransform* add = FuncBtnState::PlacePart("AddObj", badge->gameObject(), {size, size});
+    FuncBtnState::PaintPart(add, platform::Sprite::Circle(size), Theme::Prop::AddMoreFill, false);
     AddGlyph("Plus", add->gameObject(), Theme::Glyph::Add, Theme::Prop::AddMoreIconSize, Look::Icon);
     button.m_AddObj = add->gameObject();
     return image;
-}
-
-FuncBtnState* AddLook(GameObject* round, platform::Image* background, platform::Image* badge)
-{
-    using Look = Theme::Button;
-    auto* look = round->AddComponent<FuncBtnState>();
-    look->m_BgImage = background;
-    look->m_BgSprites = {platform::Sprite::Circle(Look::PropSize),
-                         platform::Sprite::Ring(Look::RimWidth * 2.0f, Look::PropSize)};
-    look->m_RedPointImage = badge;
-    look->m_RedPointSprites = {platform::Sprite::Circle(Look::BadgeSize),
-                               platform::Sprite::Ring(Look::RimWidth * 2.0f, Look::BadgeSize)};
-    look->m_NameColor = Look::Label;
-    return look;
 }
 
 } // namespace
@@ -128,30 +94,24 @@ PropButton::PropButton(const PropButton& other)
 
 PropButton* PropButton::Build(GameObject* parent, PropType propType, Vector2 position)
 {
-    using Look = Theme::Button;
     const std::string name = std::string(PropTypeName(propType)) + "PropBtn";
-    RectTransform* slot = Place(name.c_str(), parent, Theme::Prop::SlotSize, position);
+    RectTransform* slot = FuncBtnState::PlacePart(name.c_str(), parent, Theme::Prop::SlotSize, position);
     auto* button = slot->gameObject()->AddComponent<PropButton>();
     button->m_PropType = propType;
 
-    RectTransform* round = Place("Btn", slot->gameObject(), {Look::PropSize, Look::PropSize});
-    platform::Image* background = AddImage(round, platform::Sprite::Circle(Look::PropSize), Look::Fill, true);
-    AddGlyph("Icon", round->gameObject(), GlyphOf(propType), Look::IconSize, Look::Icon);
-    round->gameObject()->AddComponent<platform::Button>();
-    button->m_Btn = round->gameObject()->AddComponent<ButtonTouchEffect>();
-    platform::Image* badge = AddBadge(*button, round->gameObject());
-    button->m_BtnState = AddLook(round->gameObject(), background, badge);
-    platform::Text* label = AddLabel("Name", slot->gameObject(), Look::LabelFont, Look::LabelSize, Look::Label,
-                                     {0.0f, Theme::Prop::NameY}, Theme::Prop::NameBox);
-    label->SetText(std::string(PropTypeName(propType)));
-    button->m_BtnState->m_NumText = button->m_CountText;
-    button->m_BtnState->m_NameText = label;
+    const FuncBtnState::Round round =
+        FuncBtnState::BuildRound(slot->gameObject(), "Btn", GlyphOf(propType), std::string(PropTypeName(propType)), false);
+    button->m_Btn = round.button;
+    button->m_BtnState = round.look;
+    round.look->m_RedPointImage = AddBadge(*button, round.rect->gameObject());
+    round.look->m_RedPointSprites = FuncBtnState::RedPointSprites();
+    round.look->m_NumText = button->m_CountText;
 
     platform::Image* fly =
-        AddGlyph("FlyProp", slot->gameObject(), GlyphOf(propType), Theme::Prop::FlyIconSize, Look::Icon);
+        AddGlyph("FlyProp", slot->gameObject(), GlyphOf(propType), Theme::Prop::FlyIconSize, Theme::Button::Icon);
     fly->gameObject()->SetActive(false);
     button->m_FlyPropTemplate = fly->gameObject();
-    button->m_FlyParent = round;
+    button->m_FlyParent = round.rect;
     button->m_BtnState->SetState(true);
     button->UpdateNum();
     return button;

@@ -11,6 +11,7 @@
 #include "data/PlayerPrefsUtil.h"
 #include "flow/DialogBuilder.h"
 #include "flow/GameCompleteUI.h"
+#include "flow/HudBuilder.h"
 #include "flow/Timer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -54,51 +55,9 @@ void SetText(platform::Text* text, std::string value)
         text->SetText(std::move(value));
 }
 
-// Layout of the heads-up display, in reference units from the screen's centre; the bottom bar
-// stands on the screen's lower edge, above the banner while there is one.
-constexpr char32_t TimerGlyph = 0xe425;
-constexpr float TopRowY = 860.0f;
-constexpr float CornerX = 420.0f;
-constexpr float ScoreY = 800.0f;
-constexpr float InfoY = 660.0f;
-constexpr float InfoX = 330.0f;
-constexpr Vector2 InfoSize{300.0f, Theme::Hud::PillHeight};
-constexpr Vector2 SpeedSize{150.0f, 64.0f};
-constexpr float SpeedY = 660.0f;
+// The bottom bar stands on the screen's lower edge, above the banner while there is one.
 constexpr float BannerSpace = 170.0f;
-constexpr float SlotX = 210.0f;
-constexpr float LabelY = -120.0f;
-constexpr float GlowSize = Theme::Button::PropSize + 40.0f;
-
-platform::Image* AddImage(platform::RectTransform* rect, platform::Sprite::Ptr sprite, platform::Color color,
-                          bool takesPointer)
-{
-    auto* image = rect->gameObject()->AddComponent<platform::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = takesPointer;
-    return image;
-}
-
-ButtonTouchEffect* AddRoundButton(GameObject* parent, const char* name, char32_t glyph, float size, float iconSize,
-                                  Vector2 position)
-{
-    platform::RectTransform* rect = DialogBuilder::Place(name, parent, {size, size}, position);
-    AddImage(rect, platform::Sprite::Circle(size), Theme::Button::Fill, true);
-    DialogBuilder::AddIcon(rect->gameObject(), "Icon", glyph, iconSize, {}, Theme::Button::Icon);
-    rect->gameObject()->AddComponent<platform::Button>();
-    return rect->gameObject()->AddComponent<ButtonTouchEffect>();
-}
-
-platform::Text* AddInfo(GameObject* parent, const char* name, char32_t glyph, Vector2 position)
-{
-    platform::RectTransform* pill = DialogBuilder::Place(name, parent, InfoSize, position);
-    AddImage(pill, platform::Sprite::RoundedRect(InfoSize.y / 2.0f, InfoSize), Theme::Hud::Pill, false);
-    DialogBuilder::AddIcon(pill->gameObject(), "Icon", glyph, Theme::Hud::InfoSize, {-InfoSize.x / 2.0f + 50.0f, 0.0f},
-                           Theme::Hud::SubText);
-    return DialogBuilder::AddText(pill->gameObject(), "Value", "", Theme::Hud::InfoFont, Theme::Hud::InfoSize,
-                                  Theme::Hud::Text, {30.0f, 0.0f}, {InfoSize.x - 100.0f, InfoSize.y});
-}
+constexpr Vector2 SpeedSize{150.0f, 64.0f};
 
 void SetEnable(PropButton* button, bool state)
 {
@@ -277,7 +236,7 @@ void GameBase::BuildView(BoardBase* board)
     platform::RectTransform* flying = DialogBuilder::Stretch("AddScoreParent", root);
     m_AddScoreParent = flying;
     platform::Text* points = DialogBuilder::AddText(flying->gameObject(), "AddScoreText", "", Theme::Hud::ScoreFont,
-                                                    Theme::Hud::InfoSize * 1.5f, Theme::Hud::Text, {}, {300.0f, 90.0f});
+                                                    Theme::Hud::PointsSize, Theme::Hud::Text, {}, Theme::Hud::PointsBox);
     points->gameObject()->SetActive(false);
     m_AddScoreText = points;
     if (GameObject* panel = GameCompleteUI::Build(root))
@@ -286,18 +245,16 @@ void GameBase::BuildView(BoardBase* board)
 
 void GameBase::BuildTopBar(GameObject* root)
 {
-    m_PauseBtn = AddRoundButton(root, "PauseBtn", Theme::Glyph::Pause, Theme::Button::RoundSize, Theme::Button::IconSize,
-                                {-CornerX, TopRowY});
-    m_StoreBtn = AddRoundButton(root, "StoreBtn", Theme::Glyph::ShoppingCart, Theme::Button::RoundSize,
-                                Theme::Button::IconSize, {CornerX, TopRowY});
-    platform::Text* score = DialogBuilder::AddText(root, "ScoreText", "0", Theme::Hud::ScoreFont, Theme::Hud::ScoreSize,
-                                                   Theme::Hud::Text, {0.0f, ScoreY}, {600.0f, Theme::Hud::ScoreSize * 1.2f});
+    m_PauseBtn = HudBuilder::AddCornerButton(root, "PauseBtn", Theme::Glyph::Pause, true);
+    m_StoreBtn = HudBuilder::AddCornerButton(root, "StoreBtn", Theme::Glyph::ShoppingCart, false);
+    platform::Text* score = HudBuilder::AddScoreText(root);
     m_ScoreText = score;
     m_ScoreTargetRect = static_cast<platform::RectTransform*>(score->transform());
-    m_TimeText = AddInfo(root, "TimeInfo", TimerGlyph, {-InfoX, InfoY});
-    m_HintTipsText = AddInfo(root, "PairsInfo", Theme::Glyph::Lightbulb, {InfoX, InfoY});
-    platform::RectTransform* speed = DialogBuilder::Place("ScoreSpeed", root, SpeedSize, {0.0f, SpeedY});
-    AddImage(speed, platform::Sprite::RoundedRect(SpeedSize.y / 2.0f, SpeedSize), Theme::Hud::MultiplierPill, false);
+    m_TimeText = HudBuilder::AddTimeInfo(root);
+    m_HintTipsText = HudBuilder::AddPairsInfo(root);
+    platform::RectTransform* speed = DialogBuilder::Place("ScoreSpeed", root, SpeedSize, {0.0f, Theme::Hud::ScoreY});
+    HudBuilder::AddImage(speed, platform::Sprite::RoundedRect(SpeedSize.y / 2.0f, SpeedSize), Theme::Hud::MultiplierPill,
+                         false);
     DialogBuilder::AddText(speed->gameObject(), "Value", "x1.5", Theme::Hud::ScoreFont, Theme::Hud::InfoSize,
                            Theme::Hud::MultiplierText, {}, SpeedSize);
     speed->gameObject()->SetActive(false);
@@ -309,43 +266,26 @@ void GameBase::BuildTopBar(GameObject* root)
 void GameBase::BuildBottomBar(GameObject* root)
 {
     using Look = Theme::Button;
-    auto* bar = static_cast<platform::RectTransform*>(GameObject::Create<platform::RectTransform>("BottomUI", root)->transform());
-    bar->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    bar->SetPivot({0.5f, 0.0f});
-    bar->SetSizeDelta({0.0f, Look::BarHeight});
-    bar->SetAnchoredPosition({0.0f, BannerSpace});
+    platform::RectTransform* bar = HudBuilder::AddBottomBar(root, BannerSpace);
     m_BottomUI = bar;
-    AddImage(DialogBuilder::Stretch("Bar", bar->gameObject()), platform::Sprite::RoundedRect(Look::BarRadius, {1080.0f, Look::BarHeight}),
-             Look::BarFill, false);
-    BuildAddButton(DialogBuilder::Place("AddSlot", bar->gameObject(), {Look::AddSize, Look::AddSize})->gameObject());
-    m_UndoPropBtn = PropButton::Build(bar->gameObject(), PropType::Undo, {-2.0f * SlotX, 0.0f});
-    m_ShufflePropBtn = PropButton::Build(bar->gameObject(), PropType::Shuffle, {-SlotX, 0.0f});
-    m_HintPropBtn = PropButton::Build(bar->gameObject(), PropType::Hint, {2.0f * SlotX, 0.0f});
-    platform::RectTransform* mask = DialogBuilder::Stretch("SwapMask", bar->gameObject());
-    AddImage(mask, nullptr, platform::Color(0.0f, 0.0f, 0.0f, 0.0f), true);
+    GameObject* object = bar->gameObject();
+    const HudBuilder::FuncButton add = HudBuilder::AddAddButton(object);
+    m_AddBtn = add.button;
+    m_AddRect = add.rect;
+    m_AddBtnState = add.look;
+    m_UndoPropBtn = PropButton::Build(object, PropType::Undo, HudBuilder::SlotPosition(-2));
+    m_ShufflePropBtn = PropButton::Build(object, PropType::Shuffle, HudBuilder::SlotPosition(-1));
+    m_HintPropBtn = PropButton::Build(object, PropType::Hint, HudBuilder::SlotPosition(2));
+    platform::RectTransform* mask = DialogBuilder::Stretch("SwapMask", object);
+    HudBuilder::AddImage(mask, nullptr, platform::Color(0.0f, 0.0f, 0.0f, 0.0f), true);
     mask->gameObject()->SetActive(false);
     m_SwapMaskObj = mask->gameObject();
-    platform::RectTransform* glow = DialogBuilder::Place("SwapUseImage", bar->gameObject(), {GlowSize, GlowSize}, {SlotX, 0.0f});
-    m_SwapUseImage = AddImage(glow, platform::Sprite::Ring(Look::RimWidth * 3.0f, GlowSize), Theme::Cell::SwapRing, false);
+    platform::RectTransform* glow =
+        DialogBuilder::Place("SwapUseImage", object, {Look::GlowSize, Look::GlowSize}, HudBuilder::SlotPosition(1));
+    m_SwapUseImage =
+        HudBuilder::AddImage(glow, platform::Sprite::Ring(Look::RimWidth * 3.0f, Look::GlowSize), Theme::Cell::SwapRing, false);
     glow->gameObject()->SetActive(false);
-    m_SwapPropBtn = PropButton::Build(bar->gameObject(), PropType::Swap, {SlotX, 0.0f});
-}
-
-// The Add button rests at (0, 0) in its slot, where its bounce starts and ends.
-void GameBase::BuildAddButton(GameObject* slot)
-{
-    using Look = Theme::Button;
-    ButtonTouchEffect* add = AddRoundButton(slot, "AddBtn", Theme::Glyph::Add, Look::AddSize, Look::AddIconSize, {});
-    m_AddBtn = add;
-    m_AddRect = static_cast<platform::RectTransform*>(add->transform());
-    platform::Text* name = DialogBuilder::AddText(add->gameObject(), "Name", "Add", Look::LabelFont, Look::LabelSize,
-                                                  Look::Label, {0.0f, LabelY - 20.0f}, {200.0f, 50.0f});
-    auto* look = add->gameObject()->AddComponent<FuncBtnState>();
-    look->m_BgImage = add->gameObject()->GetComponent<platform::Image>();
-    look->m_BgSprites = {platform::Sprite::Circle(Look::AddSize), platform::Sprite::Ring(Look::RimWidth * 2.0f, Look::AddSize)};
-    look->m_NameText = name;
-    look->m_NameColor = Look::Label;
-    m_AddBtnState = look;
+    m_SwapPropBtn = PropButton::Build(object, PropType::Swap, HudBuilder::SlotPosition(1));
 }
 
 // ---- Loading ---------------------------------------------------------------------------------
@@ -765,6 +705,7 @@ void GameBase::OnClickHintPropBtn()
         AnalyticsManager::Instance().SendEvent(AnalyticsEvents::aeo_hint_count);
         AnalyticsManager::Instance().SendHint3Event();
     }
+    SaveGameHistory();
 }
 
 void GameBase::ShowHintMask()
@@ -816,6 +757,8 @@ void GameBase::CountPropUse()
     m_History->UpdateUsedPropNum();
     if (m_History->m_PropCount == PropMilestone)
         AnalyticsManager::Instance().SendEvent(AnalyticsEvents::aeo_prop_count);
+    // The count is saved with the game; a prop's own save came before it.
+    SaveGameHistory();
 }
 
 // ---- Pause and resume ------------------------------------------------------------------------

@@ -182,7 +182,6 @@ private:
 
     void BuildTopBar(platform::GameObject* root);
     void BuildBottomBar(platform::GameObject* root);
-    void BuildAddButton(platform::GameObject* slot);
     void ConnectButtons();
     void WirePropButtons();
     void LayOutBottomBar();

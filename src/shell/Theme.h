@@ -93,6 +93,29 @@ public:
         static constexpr float PillHeight = 76.0f;
         static constexpr Color MultiplierPill = Color::FromHex(0xE0AE2AFF, true);
         static constexpr Color MultiplierText = Color::FromHex(0x2A2340FF, true);
+        // Layout, in units from the screen's centre: the corner buttons and the two pills
+        // between them on the top row, the score below them, in front of the moon.
+        static constexpr float TopRowY = 866.0f;
+        static constexpr float CornerX = 420.0f;
+        static constexpr float InfoX = 150.0f;
+        static constexpr Vector2 InfoPill{270.0f, PillHeight};
+        static constexpr float InfoIconSize = 40.0f;
+        static constexpr float InfoIconInset = 44.0f;
+        static constexpr float ScoreY = 735.0f;
+        static constexpr Vector2 ScoreBox{620.0f, ScoreSize * 1.2f};
+        // A soft patch of night behind the score keeps its digits clear of the moon.
+        static constexpr Color ScoreHalo = Color::FromHex(0x11163AB0, true);
+        static constexpr Vector2 ScoreHaloSize{560.0f, 250.0f};
+        // The pairs-left number with its word after it.
+        static constexpr const char* PairsWord = "left";
+        static constexpr float PairsWordGap = 12.0f;
+        static constexpr Vector2 PairsValueBox{90.0f, PillHeight};
+        static constexpr Vector2 PairsWordBox{90.0f, PillHeight};
+        static constexpr char32_t TimeGlyph = 0xe192;  // schedule
+        static constexpr char32_t PairsGlyph = 0xe5ca; // check
+        // The flying point texts.
+        static constexpr float PointsSize = InfoSize * 1.5f;
+        static constexpr Vector2 PointsBox{300.0f, 90.0f};
     };
 
     // Round icon buttons, the bottom bar and count badges.
@@ -117,6 +140,9 @@ public:
         static constexpr Color BarFill = Color::FromHex(0x1A1B3CE0, true);
         static constexpr float BarHeight = 340.0f;
         static constexpr float BarRadius = 60.0f;
+        // Button slots of the bar, this far apart; the Swap glow rings its button.
+        static constexpr float SlotSpacing = 210.0f;
+        static constexpr float GlowSize = PropSize + 40.0f;
         // Pressed buttons darken to this tint.
         static constexpr Color Pressed = Color::FromHex(0xC8C8C8FF, true);
     };
@@ -289,12 +315,24 @@ public:
     // ---- end of the home screen values ----
     // ---- Prop buttons: values the prop buttons add ----
     struct Prop {
-        // The slot holds the round button and its name below it.
+        // The slot is centred on its round button; every name of the bar sits on one line
+        // below the buttons, whatever their size. Heights are from the bar's middle.
         static constexpr Vector2 SlotSize{180.0f, 230.0f};
-        static constexpr float NameY = -100.0f;
+        static constexpr float ButtonY = 28.0f;
+        static constexpr float LabelY = -118.0f;
+        static constexpr float NameY = LabelY - ButtonY;
         static constexpr Vector2 NameBox{200.0f, 50.0f};
         // The count badge sits on the button's top right rim.
         static constexpr Vector2 BadgeOffset{48.0f, 48.0f};
+        // A disabled button: the same disc dimmed by its button, the icon faded, the badge grey.
+        static constexpr Color DisabledIcon = Color::FromHex(0xFFFFFF80, true);
+        static constexpr float DisabledDiscAlpha = 0.4f;
+        static constexpr Color BadgeDisabled = Color::FromHex(0x8B82A6FF, true);
+        // Pixels of the drawn discs (stretched to their size on screen).
+        static constexpr int DiscPixels = 256;
+        // The Add label is bold white, like the accent action it names.
+        static constexpr FontFace AddLabelFont = FontFace::Bold;
+        static constexpr Color AddLabel = Color::White();
         // Add more: a green badge with a plus where the count would be.
         static constexpr Color AddMoreFill = Color::FromHex(0x3CC68AFF, true);
         static constexpr float AddMoreIconSize = 44.0f;
@@ -308,9 +346,70 @@ public:
         // Free space between the board and the bottom bar.
         static constexpr float BoardGap = 20.0f;
         // The pass owner's point bonus sits right of the score, clear of the moon and the shop.
-        static constexpr Vector2 BonusBadgePosition{300.0f, 750.0f};
+        static constexpr Vector2 BonusBadgePosition{320.0f, Hud::ScoreY};
     };
     // ---- end of the game scene values ----
+    // ---- Guide board: values the tutorials' board adds ----
+    struct GuideBoard {
+        // The pointing hand: a white touch_app glyph whose fingertip rests on the cell.
+        static constexpr char32_t HandGlyph = 0xe913;
+        static constexpr float HandSize = 150.0f;
+        // The fingertip within the glyph, from its bottom left.
+        static constexpr Vector2 HandFingertip{0.48f, 0.75f};
+        // The hand's dark twin, a little below and right of it, as its shadow.
+        static constexpr Color HandShadow = Color::FromHex(0x05061499, true);
+        static constexpr Vector2 HandShadowOffset{7.0f, -10.0f};
+        // A cleared row fades while its sparks fly, then its view goes back to the pool.
+        static constexpr float RowFadeTime = 0.3f;
+        static constexpr float RowBurstTime = 0.6f;
+    };
+    // ---- end of the guide board values ----
+    // ---- Guide scene: values the guided tutorial adds ----
+    struct Guide {
+        // The highlighted words of the lessons' messages carry their own colour tags.
+        static constexpr Color Highlight = Color::FromHex(0xEDB523FF, true);
+        static constexpr char32_t BackGlyph = 0xe5c4; // arrow_back
+        // The pairs-left pill at the top centre, from the screen's centre.
+        static constexpr Vector2 PairsPosition{0.0f, Hud::TopRowY};
+        // The message line above the board, clear of the moon.
+        static constexpr float MessageY = 440.0f;
+        static constexpr Vector2 MessageBox{980.0f, 300.0f};
+        static constexpr float MessageSize = 56.0f;
+        static constexpr FontFace MessageFont = FontFace::Bold;
+        // The board's top edge from the top of the screen, and its four rows.
+        static constexpr float BoardTop = 720.0f;
+        static constexpr int ShownRows = 4;
+        // The bottom bar stands this far above the screen's edge (no banner here).
+        static constexpr float BarY = 60.0f;
+        // The message layer: a card in the middle of a dimmed screen, the tap label below it.
+        static constexpr Vector2 MaskCardSize{900.0f, 460.0f};
+        static constexpr float MaskCardY = 40.0f;
+        static constexpr float MaskTextSize = 58.0f;
+        static constexpr float MaskTextInset = 70.0f;
+        static constexpr float TapLabelY = -340.0f;
+        static constexpr float TapLabelSize = 56.0f;
+        static constexpr Color TapLabel = Color::FromHex(0xFFFFFFE6, true);
+        // The flying step icon: a round badge around the button's glyph.
+        static constexpr float FuncIconSize = 120.0f;
+        static constexpr float FuncGlyphSize = 76.0f;
+        static constexpr Color FuncIconFill = Color::FromHex(0xFF7360FF, true);
+    };
+    // ---- end of the guide scene values ----
+    // ---- First game: values the first-game tutorial adds ----
+    struct FirstGame {
+        static constexpr char32_t BackGlyph = 0xe5c4; // arrow_back
+        // The message line between the score and the board, centred from the screen's centre;
+        // its texts carry their own sizes and colours.
+        static constexpr float MessageY = 395.0f;
+        static constexpr Vector2 MessageBox{1000.0f, 350.0f};
+        static constexpr float MessageSize = 50.0f;
+        static constexpr FontFace MessageFont = FontFace::Bold;
+        // The board's top edge from the top of the screen; six rows fit above the bar.
+        static constexpr float BoardTop = 760.0f;
+        // No banner here: the bar stands a little above the screen's edge, clear of it.
+        static constexpr float BarY = 60.0f;
+    };
+    // ---- end of the first game values ----
 };
 
 } // namespace pairwell
