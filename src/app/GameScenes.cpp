@@ -7,6 +7,8 @@
 #include "shell/BGCanvas.h"
 #include "shell/HomeController.h"
 #include "shell/Scene.h"
+#include "tutorial/FirstGameSceneBuilder.h"
+#include "tutorial/GuideSceneBuilder.h"
 
 #include <string>
 
@@ -22,6 +24,8 @@ void GameScenes::Register()
     });
     SceneManager::Register(std::string(SceneName(Scene::Home)), [](platform::Scene&) { HomeController::Build(); });
     GameSceneBuilder::RegisterScenes();
+    GuideSceneBuilder::RegisterScene();
+    FirstGameSceneBuilder::RegisterScene();
 }
 
 } // namespace pairwell

@@ -15,6 +15,8 @@
 
 namespace pairwell {
 
+class GuideLevel;
+
 // Everything the game remembers about the player outside the saved game. Values are read and
 // written straight through the preference store, so every reader sees the latest write; only
 // the season pass claims and end date are held in memory as well.
@@ -106,6 +108,9 @@ public:
     void SetTenPassCurrentIsShowPass(bool value);
     int PassLevelCount() const;
     void SetPassLevelCount(int value);
+
+    // The seven lessons of the guided tutorial, built afresh on every call.
+    std::vector<GuideLevel> GetGuideStepList() const;
 
     std::vector<UpdateNumAction> m_UndoUpdateNumEvent;
     std::vector<UpdateNumAction> m_ShuffleUpdateNumEvent;
