@@ -10,8 +10,10 @@
 #include "data/PlayerDataModule.h"
 #include "data/PlayerPrefsUtil.h"
 #include "flow/DialogBuilder.h"
+#include "flow/FlyingPoints.h"
 #include "flow/GameCompleteUI.h"
 #include "flow/HudBuilder.h"
+#include "flow/ScoreCounter.h"
 #include "flow/Timer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -37,7 +39,6 @@
 #include "shell/Theme.h"
 #include "shell/UIManager.h"
 
-#include <charconv>
 #include <fmt/format.h>
 
 namespace pairwell {
@@ -382,37 +383,24 @@ void GameBase::RecordWin()
 
 void GameBase::FlyPoints(int addScore, platform::Vector3 startPos)
 {
-    platform::Text* source = m_AddScoreText.Get();
-    platform::RectTransform* parent = m_AddScoreParent.Get();
     platform::RectTransform* target = m_ScoreTargetRect.Get();
-    if (source == nullptr || parent == nullptr || target == nullptr) {
-        UpdateScore(m_History->m_Score);
-        return;
-    }
-    GameObject* object = GameObject::Instantiate(*source->gameObject(), parent->gameObject());
-    object->SetActive(true);
-    auto* text = object->GetComponent<platform::Text>();
-    text->SetText(fmt::format("+ {}", addScore));
-    text->color = GameDefine::GetRandomColor();
-    object->transform()->SetPosition(startPos);
-    object->transform()->SetLocalScale(platform::Vector3::Zero());
-    m_FlyingPoints.emplace_back(object);
-
+    const FlyingPoints::Flight flight{m_AddScoreText.Get(), m_AddScoreParent.Get(), startPos,
+                                      target ? target->position() : startPos, FlyMoveTime};
     const int score = m_History->m_Score;
     PlayerDataModule& profile = PlayerDataModule::Instance();
     const int level = profile.TenPassCurrentLevel();
     const int experience = profile.TenPassCurrentExp();
-    auto sequence = platform::Sequence::Create();
-    sequence->SetLink(object);
-    sequence->Append(platform::DOScale(object->transform(), 1.0f, FlyGrowTime)->SetEase(Ease::OutBack));
-    sequence->Append(platform::DOMove(object->transform(), target->position(), FlyMoveTime));
-    sequence->Join(platform::DOScale(object->transform(), FlyEndScale, FlyMoveTime));
-    sequence->OnComplete([this, object, score, level, experience] { EndFlyPoints(object, score, level, experience); });
+    GameObject* object = target == nullptr ? nullptr
+        : FlyingPoints::Launch(flight, addScore, [this, score, level, experience] { EndFlyPoints(score, level, experience); });
+    if (object == nullptr) {
+        UpdateScore(score);
+        return;
+    }
+    m_FlyingPoints.emplace_back(object);
 }
 
-void GameBase::EndFlyPoints(GameObject* text, int score, int level, int experience)
+void GameBase::EndFlyPoints(int score, int level, int experience)
 {
-    GameObject::Destroy(text);
     UpdateScore(score);
     EventManager::Instance().TriggerEvent(EventNames::TENPASS_ADD_EXPERIENCE_ANI,
                                           std::vector<std::any>{std::any(level), std::any(experience)});
@@ -432,13 +420,7 @@ void GameBase::DropFlyingPoints()
 
 int GameBase::ShownScore() const
 {
-    const platform::Text* text = m_ScoreText.Get();
-    if (text == nullptr)
-        return 0;
-    int value = 0;
-    const std::string& shown = text->text();
-    std::from_chars(shown.data(), shown.data() + shown.size(), value);
-    return value;
+    return ScoreCounter::Shown(m_ScoreText.Get());
 }
 
 void GameBase::ShowScore(int score)
@@ -462,21 +444,8 @@ void GameBase::UpdateScore(int targetScore)
 
 void GameBase::StartCounter(int from, int targetScore)
 {
-    platform::TweenManager::Kill(UpdateScoreId);
-    if (BGCanvas* background = BGCanvas::Instance())
-        background->DOScore(targetScore, ScoreHueTime);
-    platform::Text* text = m_ScoreText.Get();
-    if (text == nullptr) {
-        EndCounter(targetScore);
-        return;
-    }
-    auto sequence = m_ScoreCounter = platform::Sequence::Create();
-    sequence->SetId(UpdateScoreId);
-    sequence->SetLink(text);
-    sequence->Append(platform::DOScale(text->transform(), CounterPopScale, CounterPopTime)->SetEase(Ease::InQuad));
-    sequence->Append(platform::DOScale(text->transform(), 1.0f, CounterPopTime)->SetEase(Ease::InBack));
-    sequence->Insert(0.0f, platform::UiTweens::DOCounter(text, from, targetScore, CounterTime));
-    sequence->OnComplete([this, targetScore] { EndCounter(targetScore); });
+    m_ScoreCounter = ScoreCounter::Start(m_ScoreText.Get(), from, targetScore, CounterPopScale,
+                                         [this, targetScore] { EndCounter(targetScore); });
 }
 
 void GameBase::EndCounter(int targetScore)

@@ -2,7 +2,9 @@
 
 #include "analytics/AnalyticsEvents.h"
 #include "data/GameMode.h"
+#include "flow/FlyingPoints.h"
 #include "flow/GameState.h"
+#include "flow/ScoreCounter.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/WeakRef.h"
@@ -44,14 +46,14 @@ public:
     using TimeSpan = std::chrono::seconds;
     static constexpr TimeSpan OneSecond{1};
 
-    static constexpr const char* UpdateScoreId = "UpdateScore";
-    static constexpr float FlyGrowTime = 0.4f;
+    static constexpr const char* UpdateScoreId = ScoreCounter::Id;
+    static constexpr float FlyGrowTime = FlyingPoints::GrowTime;
     static constexpr float FlyMoveTime = 0.4f;
-    static constexpr float FlyEndScale = 0.5f;
+    static constexpr float FlyEndScale = FlyingPoints::EndScale;
     static constexpr float CounterPopScale = 1.14f;
-    static constexpr float CounterPopTime = 0.4f;
-    static constexpr float CounterTime = 0.8f;
-    static constexpr float ScoreHueTime = 0.6f;
+    static constexpr float CounterPopTime = ScoreCounter::PopTime;
+    static constexpr float CounterTime = ScoreCounter::CountTime;
+    static constexpr float ScoreHueTime = ScoreCounter::HueTime;
     static constexpr float EnterHueTime = 0.5f;
     static constexpr float SwapGlowTime = 0.6f;
     static constexpr float AddBounceHeight = 100.0f;
@@ -188,7 +190,7 @@ private:
     void CreateTimer();
     void RecordWin();
     void FlyPoints(int addScore, platform::Vector3 startPos);
-    void EndFlyPoints(platform::GameObject* text, int score, int level, int experience);
+    void EndFlyPoints(int score, int level, int experience);
     void StartCounter(int from, int targetScore);
     void EndCounter(int targetScore);
     int ShownScore() const;

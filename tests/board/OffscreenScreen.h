@@ -19,12 +19,13 @@ inline float ColorDistance(platform::Color a, platform::Color b)
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-// The board layer drawn for real: a software renderer of 540 x 960 over the sky takes the
+// The scene drawn for real: a software renderer (540 x 960 unless told) over the sky takes the
 // place of the fixture's null screen while this lives; frames are saved under the build
 // folder's screenshots. Made after the fixture's SetUp, dropped after its TearDown.
 class OffscreenScreen {
 public:
-    OffscreenScreen() : m_Screen(platform::SdlRenderer::CreateOffscreen(540, 960))
+    explicit OffscreenScreen(int width = 540, int height = 960)
+        : m_Screen(platform::SdlRenderer::CreateOffscreen(width, height))
     {
         if (m_Screen == nullptr)
             return;
@@ -47,6 +48,12 @@ public:
         const std::filesystem::path folder = std::filesystem::path(PAIRWELL_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(folder);
         m_Screen->SaveScreenshot((folder / name).string());
+    }
+    // The last frame, also saved under name.
+    platform::Bitmap Capture(const std::string& name) const
+    {
+        Save(name);
+        return Frame();
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "FirstGameFixture.h"
 
-#include "platform/render/SdlRenderer.h"
+#include "board/OffscreenScreen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fmt/core.h>
 #include <functional>
 #include <optional>
@@ -49,14 +48,13 @@ protected:
     void SetUp() override
     {
         FirstGameTest::SetUp();
-        m_Renderer = platform::SdlRenderer::CreateOffscreen(GetParam().width, GetParam().height);
-        ASSERT_NE(m_Renderer, nullptr);
-        platform::UiSystem::Install(m_Renderer.get());
+        m_Offscreen = std::make_unique<boardtest::OffscreenScreen>(GetParam().width, GetParam().height);
+        ASSERT_TRUE(m_Offscreen->IsOpen());
     }
     void TearDown() override
     {
         FirstGameTest::TearDown();
-        m_Renderer.reset();
+        m_Offscreen.reset();
     }
 
     float Scale() const { return static_cast<float>(GetParam().width) / 1080.0f; }
@@ -65,11 +63,7 @@ protected:
     {
         RunFrames(1);
         Refresh();
-        m_Frame = m_Renderer->ReadPixels();
-        const std::filesystem::path folder = std::filesystem::path(PAIRWELL_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        m_Renderer->SaveScreenshot(
-            (folder / fmt::format("first_game_{}_{}x{}.png", moment, GetParam().width, GetParam().height)).string());
+        m_Frame = m_Offscreen->Capture(fmt::format("first_game_{}_{}x{}.png", moment, GetParam().width, GetParam().height));
     }
 
     // Pixels of a rectangle (reference units, top left) that pass the test.
@@ -130,7 +124,7 @@ protected:
         return std::nullopt;
     }
 
-    std::unique_ptr<platform::SdlRenderer> m_Renderer;
+    std::unique_ptr<boardtest::OffscreenScreen> m_Offscreen;
     platform::Bitmap m_Frame;
 };
 

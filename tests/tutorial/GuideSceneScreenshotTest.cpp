@@ -1,13 +1,12 @@
 #include "GuideSceneFixture.h"
 
-#include "platform/render/SdlRenderer.h"
+#include "board/OffscreenScreen.h"
 #include "shell/Theme.h"
 #include "tutorial/GuideFuncIcon.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fmt/core.h>
 
 namespace pairwell {
@@ -41,25 +40,20 @@ protected:
     void SetUp() override
     {
         GuideSceneTest::SetUp();
-        m_Renderer = SdlRenderer::CreateOffscreen(GetParam().width, GetParam().height);
-        ASSERT_NE(m_Renderer, nullptr);
-        UiSystem::Install(m_Renderer.get());
+        m_Offscreen = std::make_unique<boardtest::OffscreenScreen>(GetParam().width, GetParam().height);
+        ASSERT_TRUE(m_Offscreen->IsOpen());
     }
     void TearDown() override
     {
         GuideSceneTest::TearDown();
-        m_Renderer.reset();
+        m_Offscreen.reset();
     }
 
     void Capture(const char* moment)
     {
         RunFrames(1);
         Refresh();
-        m_Frame = m_Renderer->ReadPixels();
-        const std::filesystem::path folder = std::filesystem::path(PAIRWELL_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        m_Renderer->SaveScreenshot(
-            (folder / fmt::format("guide_{}_{}x{}.png", moment, GetParam().width, GetParam().height)).string());
+        m_Frame = m_Offscreen->Capture(fmt::format("guide_{}_{}x{}.png", moment, GetParam().width, GetParam().height));
     }
 
     // The share of a dumped object's pixels that pass the test.
@@ -78,7 +72,7 @@ protected:
 
     float WhiteShare(const std::string& name) const { return Share(name, White); }
 
-    std::unique_ptr<SdlRenderer> m_Renderer;
+    std::unique_ptr<boardtest::OffscreenScreen> m_Offscreen;
     Bitmap m_Frame;
 };
 
