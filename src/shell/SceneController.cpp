@@ -54,6 +54,7 @@ void SceneController::ReleaseUnusedResources()
 {
     // Once the new scene has been drawn, what its first frame did not draw belongs to the
     // scene that went: releasing it sooner would make the new scene draw everything afresh.
+    // Small shapes stay (the cache keeps them within a budget): the next scene draws them again.
     if (platform::Renderer* renderer = platform::UiSystem::renderer())
         renderer->textures().ReleaseUnused();
 }

@@ -180,14 +180,15 @@ void RegisterPictures(const char* scene, std::vector<platform::Sprite::Ptr> pict
     });
 }
 
-TEST_F(SceneControllerTest, TexturesOnlyTheSceneThatWentDrewAreReleasedOnceTheNewOneIsDrawn)
+TEST_F(SceneControllerTest, PicturesOnlyTheSceneThatWentDrewAreReleasedOnceTheNewOneIsDrawnButShapesStay)
 {
     platform::NullRenderer renderer;
     platform::UiSystem::Install(&renderer);
     const auto shared = platform::Sprite::Circle(80);
-    RegisterPictures("Game", {shared, platform::Sprite::Ring(10, 80)});
+    const auto gamePicture = platform::Sprite::Picture(platform::Bitmap(8, 8), "GamePicture");
+    RegisterPictures("Game", {shared, platform::Sprite::Ring(10, 80), gamePicture});
     RegisterPictures("Home", {shared, platform::Sprite::RoundedRect(12)});
-    auto visit = [this](Scene scene) {
+    auto visit = [&](Scene scene) {
         RunFrames(40); // past the cooldown of the last load
         ASSERT_NE(Controller().LoadScene(scene), nullptr);
         ASSERT_LT(FramesUntilActive(std::string(SceneName(scene))), 120);
@@ -200,7 +201,8 @@ TEST_F(SceneControllerTest, TexturesOnlyTheSceneThatWentDrewAreReleasedOnceTheNe
     // The picture both scenes show is kept: home made only its own.
     EXPECT_EQ(renderer.texturesCreated(), madeForGame + 1);
     visit(Scene::Game);
-    // The ring went with the game scene, so coming back makes it again; nothing else.
+    // The picture went with the game scene, so coming back makes it again; the ring, a shape
+    // cheap to keep, stayed.
     EXPECT_EQ(renderer.texturesCreated(), madeForGame + 2);
     platform::UiSystem::Uninstall();
 }

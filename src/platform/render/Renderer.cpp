@@ -31,6 +31,19 @@ const Texture* Renderer::WhiteTexture()
     return m_Textures.Put(key, MakeTexture(ShapeRasterizer::Solid(4, 4)));
 }
 
+namespace {
+
+// Shapes drawn in code cost far more to draw again than to keep while small, so they outlive a
+// scene change. Pictures may be freed and their address reused; material variants (a hue that
+// turns with the score) are many and change.
+bool LastingShape(const Sprite& sprite, bool plain, const Bitmap& bitmap)
+{
+    constexpr size_t MaxLastingBytes = 512u * 1024u;
+    return plain && sprite.SizeDependent() && bitmap.pixels.size() <= MaxLastingBytes;
+}
+
+} // namespace
+
 const Texture* Renderer::SpriteTexture(const Sprite& sprite, int pxWidth, int pxHeight, float pxPerUnit,
                                        const Material* material)
 {
@@ -45,7 +58,7 @@ const Texture* Renderer::SpriteTexture(const Sprite& sprite, int pxWidth, int px
         return nullptr;
     if (!effect.empty())
         material->Apply(bitmap);
-    return m_Textures.Put(key, MakeTexture(bitmap));
+    return m_Textures.Put(key, MakeTexture(bitmap), LastingShape(sprite, effect.empty(), bitmap));
 }
 
 const Texture* Renderer::TextTexture(FontFace face, int px, std::string_view utf8)

@@ -14,7 +14,7 @@ Texture* TextureCache::Find(const std::string& key)
     return it->second.texture.get();
 }
 
-Texture* TextureCache::Put(const std::string& key, std::shared_ptr<Texture> texture)
+Texture* TextureCache::Put(const std::string& key, std::shared_ptr<Texture> texture, bool lasting)
 {
     if (!texture)
         return nullptr;
@@ -23,6 +23,7 @@ Texture* TextureCache::Put(const std::string& key, std::shared_ptr<Texture> text
         m_Bytes -= entry.texture->ByteSize();
     entry.texture = std::move(texture);
     entry.lastUsed = m_Frame;
+    entry.lasting = lasting;
     m_Bytes += entry.texture->ByteSize();
     return entry.texture.get();
 }
@@ -54,10 +55,36 @@ void TextureCache::Evict()
     m_Bytes = bytes;
 }
 
+std::vector<std::string> TextureCache::LastingOverBudget() const
+{
+    std::vector<std::pair<long long, const std::string*>> order;
+    for (const auto& [key, entry] : m_Entries)
+        if (entry.lasting && entry.lastUsed != m_Frame)
+            order.emplace_back(entry.lastUsed, &key);
+    // Newest first; equal ages by key, so what is kept does not depend on the map's order.
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : *a.second < *b.second;
+    });
+    std::vector<std::string> doomed;
+    size_t kept = 0;
+    for (const auto& [used, key] : order) {
+        const size_t bytes = m_Entries.at(*key).texture->ByteSize();
+        if (doomed.empty() && kept + bytes <= m_LastingBudget)
+            kept += bytes;
+        else
+            doomed.push_back(*key);
+    }
+    return doomed;
+}
+
 void TextureCache::ReleaseUnused()
 {
+    for (const auto& key : LastingOverBudget()) {
+        m_Bytes -= m_Entries[key].texture->ByteSize();
+        m_Entries.erase(key);
+    }
     for (auto it = m_Entries.begin(); it != m_Entries.end();) {
-        if (it->second.lastUsed == m_Frame) {
+        if (it->second.lastUsed == m_Frame || it->second.lasting) {
             ++it;
             continue;
         }

@@ -44,9 +44,11 @@ Vector2 Image::PreferredSize() const
 RectF Image::DrawnRect() const
 {
     const RectTransform* rt = rectTransform();
-    if (!rt)
-        return {};
-    RectF r = rt->rect();
+    return rt ? DrawnRect(rt->rect()) : RectF{};
+}
+
+RectF Image::DrawnRect(RectF r) const
+{
     if (preserveAspect && sprite && sprite->nativeSize().x > 0.0f && sprite->nativeSize().y > 0.0f) {
         const Vector2 n = sprite->nativeSize();
         const float scale = std::min(r.w / n.x, r.h / n.y);
@@ -58,8 +60,10 @@ RectF Image::DrawnRect() const
 
 void Image::Draw(const UiDrawContext& context) const
 {
-    const RectF r = DrawnRect();
-    if (r.Empty() || (type == Type::Filled && m_FillAmount <= 0.0f))
+    const RectF r = context.rect ? DrawnRect(*context.rect) : DrawnRect();
+    if (type == Type::Filled && m_FillAmount <= 0.0f)
+        return;
+    if (!context.Shows(r, drawnColor()))
         return;
     const int pxW = std::max(1, static_cast<int>(std::lround(r.w * context.pxPerUnit)));
     const int pxH = std::max(1, static_cast<int>(std::lround(r.h * context.pxPerUnit)));

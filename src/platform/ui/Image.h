@@ -43,6 +43,8 @@ protected:
 
 private:
     RectF DrawnRect() const;
+    // The part of the element's rectangle the sprite covers.
+    RectF DrawnRect(RectF elementRect) const;
 
     float m_FillAmount = 1.0f;
     std::shared_ptr<Material> m_SharedMaterial;

@@ -95,7 +95,11 @@ float Text::CurrentPxPerUnit() const
 const std::vector<Text::Segment>& Text::Layout(float pxPerUnit) const
 {
     const RectTransform* rt = rectTransform();
-    const RectF rect = rt ? rt->rect() : RectF{};
+    return Layout(pxPerUnit, rt ? rt->rect() : RectF{});
+}
+
+const std::vector<Text::Segment>& Text::Layout(float pxPerUnit, const RectF& rect) const
+{
     LayoutKey key{m_Text, font, fontSize, lineSpacing, pxPerUnit, rect, alignment, horizontalOverflow,
                   verticalOverflow, supportRichText};
     if (!m_HasLayout || !(key == m_Key)) {
@@ -177,7 +181,8 @@ void Text::Rebuild(float ppu, float maxWidth) const
 void Text::Draw(const UiDrawContext& context) const
 {
     const Color base = drawnColor();
-    for (const Segment& seg : Layout(context.pxPerUnit)) {
+    const auto& segments = context.rect ? Layout(context.pxPerUnit, *context.rect) : Layout(context.pxPerUnit);
+    for (const Segment& seg : segments) {
         const Texture* t = context.renderer->TextTexture(seg.face, seg.px, seg.text);
         if (!t)
             continue;

@@ -50,6 +50,7 @@ public:
 
     // The pieces as laid out for a layer of pxPerUnit pixels a unit (tests read this).
     const std::vector<Segment>& Layout(float pxPerUnit) const;
+    const std::vector<Segment>& Layout(float pxPerUnit, const RectF& rect) const;
 
 private:
     struct LayoutKey {

@@ -9,10 +9,7 @@ namespace pairwell::platform {
 
 void UiDrawContext::DrawRect(const Texture* texture, const RectF& local, Color color, const RectF& source) const
 {
-    if (!renderer || !texture || local.Empty())
-        return;
-    const float a = color.a * alpha;
-    if (a <= 0.0f)
+    if (!renderer || !texture || !Shows(local, color))
         return;
     const Vector2 centre = screenFromLocal.Apply(local.center());
     const Vector2 xAxis = screenFromLocal.ApplyVector({local.w, 0});
@@ -26,13 +23,16 @@ void UiDrawContext::DrawRect(const Texture* texture, const RectF& local, Color c
     // Counter-clockwise on a y-up screen is clockwise-negative in output pixels.
     q.angle = -std::atan2(xAxis.y, xAxis.x) * 180.0f / 3.14159265358979f;
     q.source = source;
-    q.tint = color.WithAlpha(a);
-    if (clip) {
-        if (clip->Empty() || RectF::Intersect(*clip, OutputBounds(local)).Empty())
-            return;
-    }
+    q.tint = color.WithAlpha(color.a * alpha);
     renderer->SetClip(clip);
     renderer->DrawQuad(texture, q);
+}
+
+bool UiDrawContext::Shows(const RectF& local, Color color) const
+{
+    if (local.Empty() || color.a * alpha <= 0.0f)
+        return false;
+    return !clip || (!clip->Empty() && !RectF::Intersect(*clip, OutputBounds(local)).Empty());
 }
 
 RectF UiDrawContext::OutputBounds(const RectF& local) const

@@ -20,9 +20,15 @@ struct UiDrawContext {
     float alpha = 1;
     float pxPerUnit = 1;
     std::optional<RectF> clip;
+    // The graphic's own local rectangle when the walk that found it knew it, which spares
+    // every graphic a climb to the root.
+    std::optional<RectF> rect;
 
     // Draws texture stretched over a local rectangle (source in texels; empty = all).
     void DrawRect(const Texture* texture, const RectF& local, Color color, const RectF& source = {}) const;
+    // Whether a local rectangle in this colour leaves any mark: not fully transparent, not
+    // wholly clipped away. Graphics ask before they fetch or make a texture.
+    bool Shows(const RectF& local, Color color) const;
     // The local rectangle's axis-aligned bounds in output pixels.
     RectF OutputBounds(const RectF& local) const;
 };

@@ -47,6 +47,7 @@ struct Frame {
     std::optional<RectF> clip;
     Canvas* canvas = nullptr;
     float ppu = 1;
+    RectF rect; // the element's own local rectangle, its children's parent rectangle
 };
 
 template <typename T>
@@ -84,10 +85,14 @@ void ApplyGroups(const GameObject* go, Frame& f)
     }
 }
 
-RectF ClipRectOf(const GameObject* go, const Frame& f, float screenHeight, const RectMask2D* padding)
+RectF OwnRect(const GameObject* go)
 {
     const auto* rt = RectTransform::Of(go->transform());
-    RectF r = rt ? rt->rect() : RectF{};
+    return rt ? rt->rect() : RectF{};
+}
+
+RectF ClipRectOf(RectF r, const Frame& f, float screenHeight, const RectMask2D* padding)
+{
     if (padding) {
         r.x += padding->paddingLeft;
         r.y += padding->paddingBottom;
@@ -131,9 +136,9 @@ Frame FrameOf(const GameObject* go)
     }
     const float h = UiSystem::ScreenSize().y;
     if (const auto* m = Enabled<RectMask2D>(go))
-        f.clip = ClipRectOf(go, f, h, m);
+        f.clip = ClipRectOf(OwnRect(go), f, h, m);
     if (Enabled<Mask>(go))
-        f.clip = ClipRectOf(go, f, h, nullptr);
+        f.clip = ClipRectOf(OwnRect(go), f, h, nullptr);
     return f;
 }
 
@@ -147,6 +152,8 @@ void Walk(const GameObject* go, Frame f, bool isSlotRoot, Collector& out)
 {
     if (!go->activeInHierarchy())
         return;
+    const RectTransform* rt = RectTransform::Of(go->transform());
+    f.rect = rt ? rt->RectIn(f.rect) : RectF{};
     if (!isSlotRoot || !IsRootCanvasObject(go))
         f.screenFromLocal = f.screenFromLocal * LocalAffine(go->transform());
     ApplyGroups(go, f);
@@ -154,14 +161,15 @@ void Walk(const GameObject* go, Frame f, bool isSlotRoot, Collector& out)
         f.canvas = c;
     const float h = out.screenHeight;
     if (const auto* m = Enabled<RectMask2D>(go))
-        f.clip = ClipRectOf(go, f, h, m);
+        f.clip = ClipRectOf(f.rect, f, h, m);
     const Mask* mask = Enabled<Mask>(go);
     if (Graphic* g = Enabled<Graphic>(go)) {
-        UiSystem::Item item{g, f.canvas, f.screenFromLocal, f.alpha, f.ppu, f.blocks, !mask || mask->showMaskGraphic, f.clip};
+        UiSystem::Item item{g,      f.canvas, f.screenFromLocal, f.alpha, f.ppu, f.blocks, !mask || mask->showMaskGraphic,
+                            f.clip, f.rect};
         out.items.push_back(item);
     }
     if (mask)
-        f.clip = ClipRectOf(go, f, h, nullptr);
+        f.clip = ClipRectOf(f.rect, f, h, nullptr);
     for (int i = 0; i < go->childCount(); ++i) {
         const GameObject* child = go->GetChild(i);
         if (const Canvas* c = Enabled<Canvas>(child); c && c->overrideSorting)
@@ -321,6 +329,7 @@ std::vector<UiSystem::Item> UiSystem::Collect()
             Walk(go, RootFrame(c), true, out);
         } else {
             Frame f = go->parent() ? FrameOf(go->parent()) : Frame{};
+            f.rect = go->parent() ? OwnRect(go->parent()) : RectF{};
             f.clip.reset(); // a layer of its own is not clipped by the masks above it
             Walk(go, f, true, out);
         }
@@ -344,6 +353,7 @@ void UiSystem::Draw()
         ctx.alpha = item.alpha;
         ctx.pxPerUnit = item.pxPerUnit;
         ctx.clip = item.clip;
+        ctx.rect = item.rect;
         item.graphic->Draw(ctx);
     }
     r->SetClip(std::nullopt);

@@ -33,6 +33,7 @@ public:
         bool blocksRaycasts = true;
         bool drawn = true; // a mask's graphic may only clip
         std::optional<RectF> clip; // output pixels
+        RectF rect;                // the graphic's local rectangle
     };
 
     static void Install(Renderer* renderer);

@@ -171,6 +171,41 @@ TEST(TextureCache, ReleasingUnusedKeepsOnlyWhatTheLastFrameUsed)
     EXPECT_EQ(cache.bytes(), 16u * 16 * 4 + 8u * 8 * 4);
 }
 
+TEST(TextureCache, ReleasingUnusedKeepsTheNewestLastingTexturesWithinTheirBudget)
+{
+    TextureCache cache;
+    cache.SetLastingBudget(2 * 16 * 16 * 4);
+    cache.Put("oldest shape", std::make_shared<Texture>(16, 16), true);
+    cache.BeginFrame();
+    cache.Put("older shape", std::make_shared<Texture>(16, 16), true);
+    cache.Put("text", std::make_shared<Texture>(16, 16));
+    cache.BeginFrame();
+    cache.Put("newest shape", std::make_shared<Texture>(16, 16), true);
+    cache.BeginFrame();
+    cache.Put("drawn now", std::make_shared<Texture>(32, 32), true);
+    cache.ReleaseUnused();
+    EXPECT_EQ(cache.Find("oldest shape"), nullptr);
+    EXPECT_EQ(cache.Find("text"), nullptr);
+    EXPECT_NE(cache.Find("older shape"), nullptr);
+    EXPECT_NE(cache.Find("newest shape"), nullptr);
+    EXPECT_NE(cache.Find("drawn now"), nullptr); // in use: never counted against the budget
+    EXPECT_EQ(cache.bytes(), 2u * 16 * 16 * 4 + 32u * 32 * 4);
+}
+
+TEST(NullRenderer, KeepsSmallShapeTexturesButNotPicturesOverASceneChange)
+{
+    NullRenderer r;
+    auto shape = Sprite::Circle(40);
+    auto picture = Sprite::Picture(Bitmap(8, 8), "dot");
+    r.BeginFrame(Color::Black());
+    const Texture* disc = r.SpriteTexture(*shape, 40, 40, 1.0f);
+    ASSERT_NE(r.SpriteTexture(*picture, 8, 8, 1.0f), nullptr);
+    r.BeginFrame(Color::Black());
+    r.textures().ReleaseUnused();
+    EXPECT_EQ(r.textures().size(), 1u);
+    EXPECT_EQ(r.SpriteTexture(*shape, 40, 40, 1.0f), disc);
+}
+
 TEST(NullRenderer, ReusesCachedShapeTexturesAcrossFrames)
 {
     NullRenderer r;
