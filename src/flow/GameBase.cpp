@@ -572,7 +572,6 @@ void GameBase::OnClickUndoPropBtn()
     const Step step = m_History->Undo();
     if (BoardBase* board = m_CheckerBoard.Get())
         board->Undo(step);
-    SaveGameHistory();
     RefreshUndoBtn();
     ShowHintTipText();
     CountPropUse();
@@ -666,7 +665,7 @@ void GameBase::OnClickHintPropBtn()
     if (BoardBase* board = m_CheckerBoard.Get())
         board->HintCellPair();
     ShowHintMask();
-    CountPropUse();
+    NotePropUse();
     if (!m_History)
         return;
     m_History->UpdateUsedHintNum();
@@ -721,13 +720,19 @@ void GameBase::ResetPropLooks()
 
 void GameBase::CountPropUse()
 {
+    NotePropUse();
+    // The count is saved with the game, in the same save as the prop's own move.
+    if (m_History)
+        SaveGameHistory();
+}
+
+void GameBase::NotePropUse()
+{
     if (!m_History)
         return;
     m_History->UpdateUsedPropNum();
     if (m_History->m_PropCount == PropMilestone)
         AnalyticsManager::Instance().SendEvent(AnalyticsEvents::aeo_prop_count);
-    // The count is saved with the game; a prop's own save came before it.
-    SaveGameHistory();
 }
 
 // ---- Pause and resume ------------------------------------------------------------------------

@@ -205,6 +205,8 @@ private:
     // A swap has just been recorded while Swap is armed and not yet paid for.
     bool SwapWaitsForPayment() const;
     void CountPropUse();
+    // Counts a prop use without saving: the caller saves once it has changed the record too.
+    void NotePropUse();
     void ReportLoad() const;
     void ReportComplete() const;
     void DropFlyingPoints();
