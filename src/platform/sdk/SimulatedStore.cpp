@@ -189,6 +189,17 @@ void SimulatedStore::DeliverAtStart()
         Deliver(transaction, true);
 }
 
+// A non-consumable is bought once; a pending payment for it counts as well.
+bool SimulatedStore::IsOwned(const StoreProduct& product) const
+{
+    if (product.definition.type != ProductType::NonConsumable)
+        return false;
+    const auto& transactions = m_Ledger.transactions();
+    return std::any_of(transactions.begin(), transactions.end(), [&](const StoreTransaction& transaction) {
+        return transaction.productId == product.definition.id && transaction.state != StoreTransaction::State::Failed;
+    });
+}
+
 bool SimulatedStore::IsActive(const StoreTransaction& transaction) const
 {
     if (transaction.type != ProductType::Subscription)
@@ -206,6 +217,8 @@ void SimulatedStore::InitiatePurchase(const std::string& id)
         return Fail(product, PurchaseFailureReason::ExistingPurchasePending);
     if (found == nullptr || !found->availableToPurchase)
         return Fail(product, PurchaseFailureReason::ProductUnavailable);
+    if (IsOwned(product))
+        return Fail(product, PurchaseFailureReason::DuplicateTransaction);
     m_Buying = true;
     if (m_Settings.outcome != StoreOutcome::Sheet) {
         After(0.0, [this, product] { Decide(product, m_Settings.outcome); });

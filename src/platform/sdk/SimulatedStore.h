@@ -66,6 +66,7 @@ private:
     void Fail(const StoreProduct& product, PurchaseFailureReason reason);
     void After(double seconds, std::function<void()> work);
     bool IsActive(const StoreTransaction& transaction) const;
+    bool IsOwned(const StoreProduct& product) const;
     std::string NewTransactionId() const;
     void Step();
 

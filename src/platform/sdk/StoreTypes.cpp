@@ -30,6 +30,7 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason)
     case PurchaseFailureReason::ProductUnavailable: return "ProductUnavailable";
     case PurchaseFailureReason::UserCancelled: return "UserCancelled";
     case PurchaseFailureReason::PaymentDeclined: return "PaymentDeclined";
+    case PurchaseFailureReason::DuplicateTransaction: return "DuplicateTransaction";
     case PurchaseFailureReason::Unknown: return "Unknown";
     }
     return "Unknown";

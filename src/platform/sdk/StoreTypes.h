@@ -43,6 +43,7 @@ enum class PurchaseFailureReason {
     ProductUnavailable,
     UserCancelled,
     PaymentDeclined,
+    DuplicateTransaction, // a non-consumable the player already owns
     Unknown,
 };
 

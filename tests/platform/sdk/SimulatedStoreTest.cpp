@@ -213,6 +213,9 @@ TEST_F(SimulatedStoreTest, OutcomesEndInTheirAnswers)
     Buy("unlisted");
     Buy("nothing");
     EXPECT_EQ(m_Listener.calls.back(), "Failed nothing ProductUnavailable");
+    Buy("no_ads");
+    Buy("no_ads");
+    EXPECT_EQ(m_Listener.calls.back(), "Failed no_ads DuplicateTransaction") << "a non-consumable is bought once";
 }
 
 TEST_F(SimulatedStoreTest, APendingPaymentIsApprovedAfterItsDelayOrAtTheNextStart)
