@@ -72,18 +72,18 @@ std::size_t ScreenBytes(Vector2 outputSize)
     return static_cast<std::size_t>(outputSize.x) * static_cast<std::size_t>(outputSize.y) * sizeof(Uint32);
 }
 
-// Two screens of pixels: enough for the fades of one scene, bounded however long it is played.
+// Half a screen of pixels: enough for the fades of one scene, bounded however long it is played.
 std::size_t TintBudgetBytes(Vector2 outputSize)
 {
-    return ScreenBytes(outputSize) * 2;
+    return ScreenBytes(outputSize) / 2;
 }
 
 // Textures a scene keeps drawing stay whatever their size; the others (the sizes of a card that
-// grew in, texts of a score that moved on) go once these screens of pixels are full.
+// grew in, texts of a score that moved on, the moon's phases) go once these screens are full.
 std::size_t TextureBudgetBytes(Vector2 outputSize)
 {
     constexpr std::size_t Floor = 8u * 1024u * 1024u;
-    return std::max(Floor, ScreenBytes(outputSize) * 4);
+    return std::max(Floor, ScreenBytes(outputSize) * 2);
 }
 
 // The software renderer blends a colour- or alpha-modulated copy about four times slower than a
@@ -93,8 +93,9 @@ std::size_t TextureBudgetBytes(Vector2 outputSize)
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Texture* texture, int w, int h, std::vector<Uint32> softwarePixels,
-               std::shared_ptr<TintBudget> budget)
-        : Texture(w, h), m_Texture(texture), m_Pixels(std::move(softwarePixels)), m_Budget(std::move(budget))
+               std::shared_ptr<TintBudget> budget, bool opaque)
+        : Texture(w, h), m_Texture(texture), m_Pixels(std::move(softwarePixels)), m_Budget(std::move(budget)),
+          m_Opaque(opaque)
     {
     }
     ~SdlTexture() override
@@ -114,6 +115,8 @@ public:
         const Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
         const Uint32 key = (Uint32(r) << 24) | (Uint32(g) << 16) | (Uint32(b) << 8) | a;
         ++m_Uses;
+        // An opaque picture drawn opaque is copied, not blended: several times faster in software.
+        SDL_SetTextureBlendMode(m_Texture, m_Opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (key != 0xFFFFFFFFu && !m_Pixels.empty() && m_Budget)
             if (SDL_Texture* baked = Baked(renderer, key))
                 return Modulated(baked, 255, 255, 255, 255);
@@ -205,6 +208,7 @@ private:
     std::shared_ptr<TintBudget> m_Budget;
     mutable std::vector<Tinted> m_Tinted;
     mutable unsigned long long m_Uses = 0;
+    bool m_Opaque;
 };
 
 } // namespace
@@ -369,13 +373,20 @@ std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
     SDL_Texture* t = MakeStaticTexture(m_Renderer, bitmap.width, bitmap.height, argb);
     if (!t)
         return nullptr;
+    // A strip (a gradient) is constant across: nearest stretching is exact there, and cheaper.
+    constexpr int StripPixels = 4;
+    if (std::min(bitmap.width, bitmap.height) <= StripPixels && std::max(bitmap.width, bitmap.height) > 8 * StripPixels)
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (!software)
-        return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::vector<Uint32>{}, nullptr);
+    // A big picture (the sky) is drawn untinted; a tinted copy of it would take most of the budget.
+    constexpr std::size_t MaxBakedBytes = 1024u * 1024u;
+    const bool opaque = std::all_of(argb.begin(), argb.end(), [](Uint32 p) { return (p >> 24) == 0xFFu; });
+    if (!software || argb.size() * sizeof(Uint32) > MaxBakedBytes)
+        return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::vector<Uint32>{}, nullptr, opaque);
     if (!m_Tints)
         m_Tints = std::make_shared<TintBudget>(TintBudgetBytes(OutputSize()));
-    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::move(argb), m_Tints);
+    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::move(argb), m_Tints, opaque);
 }
 
 Bitmap SdlRenderer::ReadPixels() const
