@@ -4,7 +4,10 @@
 #include "ads/ScriptedAdMediation.h"
 #include "analytics/FirebaseRemoteConfig.h"
 #include "analytics/SessionManager.h"
+#include "data/GameDefine.h"
+#include "data/GameManager.h"
 #include "data/PlayerDataModule.h"
+#include "data/PlayerPrefsUtil.h"
 #include "platform/core/Time.h"
 #include "shell/EventManager.h"
 #include "shell/EventNames.h"
@@ -362,6 +365,20 @@ TEST_F(ALAdsImplTest, DisplayedInterstitialCountsAndMarksAQualityAdRevenueUserPa
     m_Sdk->m_Interstitial.onAdClicked("unit", AdInfo{});
     EXPECT_EQ(Reported("AdClick"), 1);
     EXPECT_EQ(m_Attribution, std::vector<std::string>{"AdClick"});
+}
+
+TEST_F(ALAdsImplTest, LevelStartInterstitialReachesTheSdkWithItsPlacement)
+{
+    platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    PlayerPrefsUtil::SetInt(GameDefine::ShowAddInterstitialKey, GameManager::InterstitialFromAdds);
+    StartAds();
+    Ready(Units.InterstitialAdUnitId);
+    GameManager::Instance()->ShowInterstitial(AdPlacement::Interstitital::Level_Start);
+    EXPECT_EQ(m_Sdk->CallsNamed("ShowInterstitial"),
+              std::vector<std::string>{"ShowInterstitial " + Units.InterstitialAdUnitId + " Level_Start"});
+    // Displayed: counted today as well.
+    m_Sdk->m_Interstitial.onAdDisplayed("unit", AdInfo{});
+    EXPECT_EQ(GameManager::Instance()->TodayShowInterstitialNum, 1);
 }
 
 // ---- Banner ----------------------------------------------------------------------------------
