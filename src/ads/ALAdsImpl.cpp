@@ -107,6 +107,13 @@ void CountDisplayedVideo()
         manager->AddTodayShowRewardedNum();
 }
 
+// Every paid impression of every format goes to the facade's bookkeeping.
+void PaidImpression(const std::string& adUnitId, const AdInfo& adInfo)
+{
+    if (AdsWrapper* facade = AdsWrapper::Instance())
+        facade->CalculateUserRevenue(adUnitId, adInfo);
+}
+
 // Runs a stored one-shot callback and forgets it first, so it can never run twice.
 template <typename Callback, typename... Args>
 void RunOnce(Callback& callback, Args... args)
@@ -182,10 +189,7 @@ void ALAdsImpl::InitializeInterstitialAds()
     listener.onAdHidden = Reach(self, &ALAdsImpl::OnInterstitialHidden);
     listener.onAdClicked = Reach(self, &ALAdsImpl::OnInterstitialClicked);
     listener.onAdDisplayed = Reach(self, &ALAdsImpl::OnInterstitialDisplayed);
-    listener.onAdRevenuePaid = [self](const std::string& adUnitId, const AdInfo& adInfo) {
-        if (ALAdsImpl* adapter = self.Get())
-            adapter->PaidImpression(adUnitId, adInfo);
-    };
+    listener.onAdRevenuePaid = PaidImpression;
     Sdk().SetInterstitialListener(std::move(listener));
     RequestInterstitial();
 }
@@ -201,27 +205,20 @@ void ALAdsImpl::InitializeRewardedAds()
     listener.onAdClicked = Reach(self, &ALAdsImpl::OnRewardedClicked);
     listener.onAdHidden = Reach(self, &ALAdsImpl::OnRewardedHidden);
     listener.onAdReceivedReward = Reach(self, &ALAdsImpl::OnRewardedReceivedReward);
-    listener.onAdRevenuePaid = [self](const std::string& adUnitId, const AdInfo& adInfo) {
-        if (ALAdsImpl* adapter = self.Get())
-            adapter->PaidImpression(adUnitId, adInfo);
-    };
+    listener.onAdRevenuePaid = PaidImpression;
     Sdk().SetRewardedListener(std::move(listener));
     RequestRewardedVideo();
 }
 
 void ALAdsImpl::InitializeBannerAds()
 {
-    const Self self(this);
     platform::AdViewListener listener;
     listener.onAdClicked = [](const std::string&, const AdInfo&) { Log::Info("ALAdsImpl OnBannerAdClickedEvent"); };
     listener.onAdLoaded = [](const std::string&, const AdInfo&) { Log::Info("ALAdsImpl OnBannerAdLoadedEvent"); };
     listener.onAdLoadFailed = [](const std::string&, const AdErrorInfo& error) {
         Log::Info("ALAdsImpl OnBannerAdLoadFailedEvent : {}", Code(error));
     };
-    listener.onAdRevenuePaid = [self](const std::string& adUnitId, const AdInfo& adInfo) {
-        if (ALAdsImpl* adapter = self.Get())
-            adapter->PaidImpression(adUnitId, adInfo);
-    };
+    listener.onAdRevenuePaid = PaidImpression;
     Sdk().SetBannerListener(std::move(listener));
     // The bottom bar of the game screens keeps the space for it.
     Sdk().CreateBanner(bannerAdUnitId, platform::AdViewPosition::BottomCenter);
@@ -245,21 +242,12 @@ void ALAdsImpl::InitializeMRecAds()
     };
     listener.onAdCollapsed = [](const std::string&, const AdInfo&) { Log::Info("ALAdsImpl OnMRecAdCollapsedEvent"); };
     listener.onAdExpanded = [](const std::string&, const AdInfo&) { Log::Info("ALAdsImpl OnMRecAdExpandedEvent"); };
-    listener.onAdRevenuePaid = [self](const std::string& adUnitId, const AdInfo& adInfo) {
-        if (ALAdsImpl* adapter = self.Get())
-            adapter->PaidImpression(adUnitId, adInfo);
-    };
+    listener.onAdRevenuePaid = PaidImpression;
     Sdk().SetMRecListener(std::move(listener));
     Sdk().CreateMRec(mrecAdUnitId, platform::AdViewPosition::Centered);
 }
 
 void ALAdsImpl::MarkMRecReady() { isMRecReady = true; }
-
-void ALAdsImpl::PaidImpression(const std::string& adUnitId, const AdInfo& adInfo)
-{
-    if (AdsWrapper* facade = AdsWrapper::Instance())
-        facade->CalculateUserRevenue(adUnitId, adInfo);
-}
 
 platform::Routine ALAdsImpl::RetryLoad(bool rewarded, double seconds)
 {

@@ -78,7 +78,6 @@ private:
     void InitializeBannerAds();
     void InitializeMRecAds();
     void MarkMRecReady();
-    void PaidImpression(const std::string& adUnitId, const platform::AdInfo& adInfo);
     platform::Routine RetryLoad(bool rewarded, double seconds);
     platform::Routine DismissInterstitialLater(CloseCallback handler);
 
