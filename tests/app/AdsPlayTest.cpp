@@ -1,6 +1,7 @@
-// Survival's revive played in the built program: a lost well, Revive, the network's video
-// watched to its end and closed, and the well revived in the saved game; with no ad to be had,
-// the same press says so and changes nothing.
+// The ads as a player meets them in the built program: Survival's revive (a lost well, Revive,
+// the network's video watched to its end and closed, the well revived in the saved game; with
+// no ad to be had, the same press says so and changes nothing), and the banner of the game
+// screens in the space their bottom bar keeps for it.
 
 #include "data/GameDefine.h"
 #include "data/GameMode.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,9 +59,9 @@ int Numbers(const HistoryBase& record)
     return count;
 }
 
-class ReviveTest : public ::testing::Test {
+class AdsPlayTest : public ::testing::Test {
 protected:
-    ReviveTest() : m_Folder("pairwell_revive"), m_Data(m_Folder / "data")
+    AdsPlayTest() : m_Folder("pairwell_adsplay"), m_Data(m_Folder / "data")
     {
         fs::create_directories(m_Data);
         WithPrefs([] {
@@ -89,13 +91,14 @@ protected:
 
     // Runs the program on the script (its dumps are named by the script); the run must end well
     // and log no error.
-    void Run(const std::string& step, const std::string& script)
+    void Run(const std::string& step, const std::string& script, const std::vector<std::string>& options = {})
     {
         const fs::path folder = m_Folder / step;
         fs::create_directories(folder);
         std::ofstream(folder / "script.txt") << script << "quit\n";
-        const std::vector<std::string> arguments = {"--offscreen", "--seed", "7", "--data-dir", m_Data.string(),
+        std::vector<std::string> arguments = {"--offscreen", "--seed", "7", "--data-dir", m_Data.string(),
                                                     "--script", (folder / "script.txt").string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
         const auto run = ChildProcess::Run(fs::path(PAIRWELL_BINARY_DIR) / "pairwell", arguments, folder / "output.txt",
                                            std::chrono::seconds(300));
         EXPECT_TRUE(run.ExitedWith(0)) << step << "\n" << run.output;
@@ -145,7 +148,7 @@ protected:
     std::optional<Node> m_Home;
 };
 
-TEST_F(ReviveTest, VideoWatchedToItsEndAndClosedRevivesTheLostWell)
+TEST_F(AdsPlayTest, VideoWatchedToItsEndAndClosedRevivesTheLostWell)
 {
     const std::string lost = FullWell();
     Run("lost", EnterSurvival() + DumpTo(Dump("lost", "failure")));
@@ -171,7 +174,7 @@ TEST_F(ReviveTest, VideoWatchedToItsEndAndClosedRevivesTheLostWell)
     EXPECT_LT(Numbers(saved), 99);
 }
 
-TEST_F(ReviveTest, WithNoAdToBeHadReviveSaysSoAndChangesNothing)
+TEST_F(AdsPlayTest, WithNoAdToBeHadReviveSaysSoAndChangesNothing)
 {
     WriteSettings(R"({"adFillRate": 0})");
     const std::string lost = FullWell();
@@ -183,6 +186,36 @@ TEST_F(ReviveTest, WithNoAdToBeHadReviveSaysSoAndChangesNothing)
     EXPECT_EQ(UiDumpReader::Find(message, "AdMediationWindow"), nullptr);
     EXPECT_NE(UiDumpReader::Find(message, "ReviveVideoBtn"), nullptr) << "the lost well stays offered";
     EXPECT_EQ(Saved(), lost);
+}
+
+// Players who have made enough Adds get the banner, under the bottom bar and on the screen,
+// whatever the phone's shape; home and Survival have none.
+TEST_F(AdsPlayTest, BannerStandsInTheSpaceBelowTheBottomBarOfTheClassicAndDynamicScreens)
+{
+    WithPrefs([] { PlayerPrefsUtil::SetInt(GameDefine::ShowAddInterstitialKey, 5); });
+    struct Case {
+        const char* scene;
+        const char* size;
+        bool banner;
+    };
+    for (const Case& c : {Case{"Game", "540x960", true}, Case{"Game", "1080x2340", true}, Case{"DynamicGame", "900x1200", true},
+                          Case{"DynamicGame", "1080x2400", true}, Case{"SurvivalGame", "540x960", false},
+                          Case{"Home", "540x960", false}}) {
+        const std::string step = fmt::format("{}_{}", c.scene, c.size);
+        SCOPED_TRACE(step);
+        Run(step, fmt::format("wait {}\n", VideoReady) + DumpTo(Dump(step, "screen")), {"--scene", c.scene, "--size", c.size});
+        const Node screen = Read(Dump(step, "screen"));
+        const Node* banner = UiDumpReader::Find(screen, "AdMediationBanner");
+        ASSERT_EQ(banner != nullptr, c.banner);
+        if (!c.banner)
+            continue;
+        const Node* ad = UiDumpReader::Find(*banner, "Ad");
+        const Node* bar = UiDumpReader::Find(screen, "BottomUI");
+        ASSERT_TRUE(ad != nullptr && bar != nullptr);
+        EXPECT_GE(ad->rect.y, bar->rect.y + bar->rect.h) << "the banner covers the bottom bar";
+        EXPECT_LE(ad->rect.y + ad->rect.h, screen.rect.y + screen.rect.h + 0.5f) << "the banner is cut by the screen's edge";
+        EXPECT_TRUE(ad->interactable);
+    }
 }
 
 } // namespace
