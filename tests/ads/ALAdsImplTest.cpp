@@ -10,6 +10,8 @@
 #include "data/PlayerPrefsUtil.h"
 #include "platform/core/Time.h"
 #include "shell/EventManager.h"
+#include "shell/UIManager.h"
+#include "support/LogCapture.h"
 #include "shell/EventNames.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +179,34 @@ TEST_F(ALAdsImplTest, WithAdsRemovedOnlyRewardedVideosAreSetUpAndTheyStillPay)
               std::vector<std::string>{"ShowRewardedAd " + Units.RewardedAdUnitId + " GetProp"});
     m_Sdk->m_Rewarded.onAdReceivedReward("unit", {}, AdInfo{});
     EXPECT_EQ(paid, 1);
+}
+
+// On the platform's own network with nothing to fill: every load fails and is tried again on
+// the back-off for as long as the game runs, and nothing of it reaches the player.
+TEST_F(ALAdsImplTest, WithNoFillLoadsFailAndRetryForEverWithoutAWord)
+{
+    platform::AdMediationSettings network;
+    network.initSeconds = 0.0;
+    for (platform::AdFormatSettings* format : {&network.interstitial, &network.rewarded, &network.banner})
+        format->fillRate = 0.0;
+    platform::AdMediation::Install(std::make_unique<platform::SimulatedAdMediation>(network));
+    testsupport::LogCapture log;
+    m_Facade = &CreateFacade();
+    int loads = 0;
+    for (int minute = 0; minute < 5; ++minute) {
+        platform::Engine::RunFrames(60 * 60);
+        EXPECT_FALSE(m_Facade->IsRewardAdReady());
+        EXPECT_FALSE(m_Facade->IsInterstitialAdReady());
+        int requested = 0;
+        for (const auto& line : log.lines())
+            requested += line.text == "ALAdsImpl RequestRewardedVideo" ? 1 : 0;
+        EXPECT_GT(requested, loads) << "still trying in minute " << minute + 1;
+        loads = requested;
+    }
+    EXPECT_GE(loads, 8); // 2 + 4 + ... + 64 s, then every 64 s
+    for (const auto& line : log.lines())
+        EXPECT_LT(line.level, platform::LogLevel::Warning) << line.text;
+    EXPECT_EQ(UIManager::CheckInstance() ? UIManager::Instance().openWindows().size() : 0u, 0u);
 }
 
 // ---- Rewarded videos: one payment and one close per show, whatever the order ---------------
