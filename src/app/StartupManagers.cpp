@@ -1,6 +1,8 @@
 #include "app/StartupManagers.h"
 
+#include "ads/AdWindows.h"
 #include "ads/AdsWrapper.h"
+#include "analytics/SessionManager.h"
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
 #include "platform/core/GameObject.h"
@@ -12,10 +14,12 @@ platform::GameObject* StartupManagers::Create()
 {
     // Before anything can open a window by name.
     GameWindows::RegisterTemplates();
+    AdWindows::RegisterTemplates();
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();
     managers->AddComponent<IapWrapper>();
+    managers->AddComponent<SessionManager>();
     managers->AddComponent<LoadController>();
     return managers;
 }
