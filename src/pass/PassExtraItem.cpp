@@ -91,7 +91,7 @@ PassExtraItem* PassExtraItem::Build(GameObject* parent)
     message->alignment = platform::TextAnchor::MiddleLeft;
     auto* item = row->gameObject()->AddComponent<PassExtraItem>();
     item->m_MessageText = message;
-    item->m_Marks = PassSlotMarks::Build(object, Look::ExtraSize);
+    item->m_Marks = PassSlotMarks::Build(object, Look::ExtraSize, tile);
     object->AddComponent<platform::Button>();
     item->m_Btn = object->AddComponent<ButtonTouchEffect>();
     return item;

@@ -24,17 +24,23 @@ void Paint(RectTransform* rect, platform::Sprite::Ptr sprite, platform::Color co
     PassWidgets::Paint(rect, std::move(sprite), color);
 }
 
-GameObject* Shade(GameObject* slot, const char* name, platform::Vector2 size)
+// A round mark in the slot's top right corner, or at its centre.
+GameObject* Mark(GameObject* slot, const char* name, platform::Vector2 position, float size, platform::Color disc,
+                 char32_t glyph, float glyphSize, platform::Color ink)
 {
-    RectTransform* shade = DialogBuilder::Place(name, slot, size);
-    Paint(shade, platform::Sprite::RoundedRect(Look::SlotRadius, size), Look::LockedShade);
-    return shade->gameObject();
+    RectTransform* mark = DialogBuilder::Place(name, slot, {size, size}, position);
+    Paint(mark, platform::Sprite::Circle(size), disc);
+    DialogBuilder::AddIcon(mark->gameObject(), "Icon", glyph, glyphSize, {}, ink);
+    return mark->gameObject();
 }
 
 } // namespace
 
 void PassSlotMarks::Show(PassRewardState state) const
 {
+    if (platform::Image* tile = m_Tile.Get())
+        tile->color = state == PassRewardState::Unlocked ? m_TileColor
+                                                         : platform::Color::Lerp(m_TileColor, Look::LockedShade.WithAlpha(1.0f), Look::LockedShade.a);
     ExtensionMethod::SafeSetActive(m_LockObj.Get(), state == PassRewardState::Locked);
     ExtensionMethod::SafeSetActive(m_CollectedObj.Get(), state == PassRewardState::Awarded);
     if (RemindMark* badge = m_RemindMark.Get()) {
@@ -58,24 +64,20 @@ void PassSlotMarks::Map(const platform::CloneMap& map)
     m_LockObj = map.Map(m_LockObj.Get());
     m_RemindMark = map.Map(m_RemindMark.Get());
     m_PreviewPos = map.Map(m_PreviewPos.Get());
+    m_Tile = map.Map(m_Tile.Get());
 }
 
-PassSlotMarks PassSlotMarks::Build(GameObject* slot, platform::Vector2 size)
+PassSlotMarks PassSlotMarks::Build(GameObject* slot, platform::Vector2 size, platform::Image* tile)
 {
     PassSlotMarks marks;
+    marks.m_Tile = tile;
+    marks.m_TileColor = tile != nullptr ? tile->color : platform::Color::White();
     const platform::Vector2 corner{size.x / 2.0f - Look::MarkSize / 2.0f - 10.0f, size.y / 2.0f - Look::MarkSize / 2.0f - 10.0f};
-
-    GameObject* lock = Shade(slot, "LockObj", size);
-    RectTransform* lockDisc = DialogBuilder::Place("LockDisc", lock, {Look::MarkSize, Look::MarkSize}, corner);
-    Paint(lockDisc, platform::Sprite::Circle(Look::MarkSize), Theme::Window::Card);
-    DialogBuilder::AddIcon(lockDisc->gameObject(), "Icon", Look::LockGlyph, Look::MarkSize * 0.62f, {}, Look::Lock);
-    marks.m_LockObj = lock;
-
-    GameObject* collected = Shade(slot, "CollectedObj", size);
-    RectTransform* checkDisc = DialogBuilder::Place("CheckDisc", collected, {Look::MarkSize * 1.6f, Look::MarkSize * 1.6f});
-    Paint(checkDisc, platform::Sprite::Circle(Look::MarkSize * 1.6f), platform::Color::White());
-    DialogBuilder::AddIcon(checkDisc->gameObject(), "Icon", Look::CheckGlyph, Look::MarkSize * 1.7f, {}, Look::Collected);
-    marks.m_CollectedObj = collected;
+    marks.m_LockObj = Mark(slot, "LockObj", corner, Look::MarkSize, Theme::Window::Card, Look::LockGlyph,
+                           Look::MarkSize * 0.62f, Look::Lock);
+    const float check = Look::MarkSize * 1.6f;
+    marks.m_CollectedObj = Mark(slot, "CollectedObj", {}, check, platform::Color::White(), Look::CheckGlyph, check * 1.06f,
+                                Look::Collected);
 
     RectTransform* badge = DialogBuilder::Place("RemindMark", slot, {Look::BadgeSize, Look::BadgeSize}, corner);
     Paint(badge, platform::Sprite::Circle(Look::BadgeSize), Look::Badge);

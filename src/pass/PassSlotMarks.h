@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pass/PassRewardType.h"
+#include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/WeakRef.h"
 
@@ -9,6 +10,7 @@ namespace pairwell {
 namespace platform {
 class CloneMap;
 class GameObject;
+class Image;
 class RectTransform;
 } // namespace platform
 
@@ -22,14 +24,17 @@ struct PassSlotMarks {
     platform::WeakRef<RemindMark> m_RemindMark;
     // Where the preview bubble points to.
     platform::WeakRef<platform::RectTransform> m_PreviewPos;
+    // The slot's tile, darkened while nothing can be claimed there.
+    platform::WeakRef<platform::Image> m_Tile;
+    platform::Color m_TileColor;
 
     // Awarded: collected; Unlocked: the badge; Locked: the lock.
     void Show(PassRewardState state) const;
     void ShowCollected() const;
     void Map(const platform::CloneMap& map);
 
-    // The marks over a slot of the given size, with the badge on its top right corner.
-    static PassSlotMarks Build(platform::GameObject* slot, platform::Vector2 size);
+    // The marks over a slot of the given size and tile, with the badge on its top right corner.
+    static PassSlotMarks Build(platform::GameObject* slot, platform::Vector2 size, platform::Image* tile);
 };
 
 } // namespace pairwell

@@ -19,13 +19,19 @@ using Window = Theme::Window;
 
 constexpr float ShadowDrop = 18.0f;
 
-// A child filling its parent, grown by grow on every side and moved down by drop.
-RectTransform* Around(const char* name, GameObject* parent, float grow, float drop)
+// A strip of shadow along one edge of the card, fading outwards: dark at its left or top end
+// when fadeToEnd, else at its right or bottom end.
+void ShadowStrip(GameObject* card, platform::Vector2 anchorMin, platform::Vector2 anchorMax, platform::Vector2 offsetMin,
+                 platform::Vector2 offsetMax, bool vertical, bool fadeToEnd)
 {
-    RectTransform* rect = DialogBuilder::Stretch(name, parent);
-    rect->SetOffsetMin({-grow, -grow - drop});
-    rect->SetOffsetMax({grow, grow - drop});
-    return rect;
+    RectTransform* strip = DialogBuilder::Stretch("Shadow", card);
+    strip->SetAnchors(anchorMin, anchorMax);
+    strip->SetOffsetMin(offsetMin);
+    strip->SetOffsetMax(offsetMax);
+    const platform::Color dark = Window::Shadow;
+    const platform::Color clear = dark.WithAlpha(0.0f);
+    PassWidgets::Paint(strip, platform::Sprite::Gradient(fadeToEnd ? dark : clear, fadeToEnd ? clear : dark, vertical),
+                       platform::Color::White());
 }
 
 } // namespace
@@ -73,19 +79,56 @@ RectTransform* PassWidgets::AddTallCard(GameObject* parent, float width, float t
     content->SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
     content->SetSizeDelta({width, -(top + bottom)});
     content->SetAnchoredPosition({0.0f, (bottom - top) / 2.0f});
-    constexpr int Rings = 6;
-    for (int ring = Rings; ring >= 1; --ring) {
-        const float spread = Window::ShadowSpread * static_cast<float>(ring) / Rings;
-        platform::Color shade = Window::Shadow;
-        shade.a /= static_cast<float>(Rings);
-        Paint(Around("Shadow", content->gameObject(), spread, ShadowDrop),
-              platform::Sprite::RoundedRect(Window::CardRadius + spread), shade);
+    // The soft shadow lies only outside the card: strips along its edges and soft corners, so a
+    // card as tall as the screen costs no second layer of its size.
+    GameObject* card = content->gameObject();
+    const float s = Window::ShadowSpread;
+    const float r = Window::CardRadius;
+    const float d = ShadowDrop;
+    ShadowStrip(card, {0, 0}, {0, 1}, {-s, r - d}, {0, -r - d}, false, false);
+    ShadowStrip(card, {1, 0}, {1, 1}, {0, r - d}, {s, -r - d}, false, true);
+    ShadowStrip(card, {0, 0}, {1, 0}, {r, -s - d}, {-r, -d}, true, true);
+    ShadowStrip(card, {0, 1}, {1, 1}, {r, -d}, {-r, s - d}, true, false);
+    for (const platform::Vector2 corner : {platform::Vector2{0, 0}, platform::Vector2{1, 0}, platform::Vector2{0, 1},
+                                           platform::Vector2{1, 1}}) {
+        const platform::Vector2 size{2.0f * (r + s), 2.0f * (r + s)};
+        RectTransform* soft = DialogBuilder::Place("Shadow", card, size);
+        soft->SetAnchors(corner, corner);
+        soft->SetAnchoredPosition({corner.x > 0.5f ? -r : r, (corner.y > 0.5f ? -r : r) - d});
+        Paint(soft, platform::Sprite::Glow(s / (r + s)), Window::Shadow);
     }
-    Paint(Around("Rim", content->gameObject(), 2.0f, 0.0f), platform::Sprite::RoundedRect(Window::CardRadius + 2.0f),
-          Window::CardRim);
-    Paint(DialogBuilder::Stretch("Card", content->gameObject()), platform::Sprite::RoundedRect(Window::CardRadius),
-          Window::Card, true);
+    Paint(DialogBuilder::Stretch("Card", card), platform::Sprite::RoundedRect(Window::CardRadius),
+          Window::Card.WithAlpha(1.0f), true);
     return content;
+}
+
+RectTransform* PassWidgets::AddDimFrame(GameObject* parent, float width, float top, float bottom)
+{
+    RectTransform* frame = DialogBuilder::Stretch("DimFrame", parent);
+    const float half = width / 2.0f;
+    const float r = Window::CardRadius;
+    struct Piece {
+        platform::Vector2 anchorMin, anchorMax, offsetMin, offsetMax;
+    };
+    const Piece pieces[] = {
+        {{0, 1}, {1, 1}, {0, -top}, {0, 0}},
+        {{0, 0}, {1, 0}, {0, 0}, {0, bottom}},
+        {{0, 0}, {0.5f, 1}, {0, bottom}, {-half, -top}},
+        {{0.5f, 0}, {1, 1}, {half, bottom}, {0, -top}},
+        // The card's rounded corners leave its rectangle's corners to be dimmed.
+        {{0.5f, 1}, {0.5f, 1}, {-half, -top - r}, {-half + r, -top}},
+        {{0.5f, 1}, {0.5f, 1}, {half - r, -top - r}, {half, -top}},
+        {{0.5f, 0}, {0.5f, 0}, {-half, bottom}, {-half + r, bottom + r}},
+        {{0.5f, 0}, {0.5f, 0}, {half - r, bottom}, {half, bottom + r}},
+    };
+    for (const Piece& piece : pieces) {
+        RectTransform* rect = DialogBuilder::Stretch("Dim", frame->gameObject());
+        rect->SetAnchors(piece.anchorMin, piece.anchorMax);
+        rect->SetOffsetMin(piece.offsetMin);
+        rect->SetOffsetMax(piece.offsetMax);
+        Paint(rect, nullptr, Window::Dim);
+    }
+    return frame;
 }
 
 } // namespace pairwell

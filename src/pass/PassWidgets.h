@@ -30,6 +30,9 @@ public:
                                     platform::Vector2 position, float maxValue);
     // A card that follows its parent's height: shadow, rim and face stretch with it.
     static platform::RectTransform* AddTallCard(platform::GameObject* parent, float width, float top, float bottom);
+    // The dim of the screen around such a card only, for while the card stands still: the
+    // full-screen dim under a card that covers it is a second screen of blending each frame.
+    static platform::RectTransform* AddDimFrame(platform::GameObject* parent, float width, float top, float bottom);
 };
 
 } // namespace pairwell

@@ -198,7 +198,7 @@ TenPassItem* TenPassItem::Build(GameObject* parent, const char* name, bool isPur
     }
     for (int number = 0; number < PassSprites::PropPictureCount; ++number)
         item->m_PropSprites[number] = PassSprites::PropPicture(number);
-    item->m_Marks = PassSlotMarks::Build(object, Look::SlotSize);
+    item->m_Marks = PassSlotMarks::Build(object, Look::SlotSize, tile);
     object->AddComponent<platform::Button>();
     item->m_Btn = object->AddComponent<ButtonTouchEffect>();
     return item;

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/tasks/Wait.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "shell/EventNames.h"
 #include "shell/ExtensionMethod.h"
 #include "shell/SceneController.h"
+#include "shell/Theme.h"
 #include "shell/UIManager.h"
 
 #include <algorithm>
@@ -91,6 +93,8 @@ void TenPassPanel::OnCloned(const platform::CloneMap& map)
     m_ItemTemplate = map.Map(m_ItemTemplate.Get());
     m_LevelMarker = map.Map(m_LevelMarker.Get());
     m_ExtraItem = map.Map(m_ExtraItem.Get());
+    m_DimImage = map.Map(m_DimImage.Get());
+    m_DimFrame = map.Map(m_DimFrame.Get());
     m_Items.clear();
     m_Listening = false;
 }
@@ -146,8 +150,22 @@ void TenPassPanel::OnShow(const ParamList&)
     PlaceMarker();
 }
 
+void TenPassPanel::ShowStill(bool still)
+{
+    // The clear dim still takes every tap the card does not.
+    if (platform::Image* dim = m_DimImage.Get())
+        dim->color = Theme::Window::Dim.WithAlpha(still ? 0.0f : Theme::Window::Dim.a);
+    ExtensionMethod::SafeSetActive(m_DimFrame.Get(), still);
+}
+
+void TenPassPanel::OnClose(const CloseSequence&)
+{
+    ShowStill(false);
+}
+
 void TenPassPanel::OnShowOver()
 {
+    ShowStill(true);
     PlayerDataModule& profile = Profile();
     if (!profile.TenPassIsGetPass() && !profile.TenPassCurrentIsShowPass())
         UIManager::Instance().ShowUI(TenPassSaleDialog::Name);

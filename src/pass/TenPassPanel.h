@@ -15,6 +15,7 @@ namespace pairwell {
 
 namespace platform {
 class GameObject;
+class Image;
 class ScrollRect;
 class Slider;
 class Text;
@@ -61,6 +62,10 @@ public:
     platform::WeakRef<platform::GameObject> m_LevelMarker;
     platform::WeakRef<PassExtraItem> m_ExtraItem;
 
+    // The full dim while the card moves; around the still card, only its frame.
+    platform::WeakRef<platform::Image> m_DimImage;
+    platform::WeakRef<platform::GameObject> m_DimFrame;
+
     std::vector<platform::WeakRef<PassInfoItem>> m_Items;
     int m_SeasonLevel = 0;
     platform::DateTime m_EndTime;
@@ -77,6 +82,7 @@ protected:
     void OnDestroy() override;
     void OnShow(const ParamList& Parm) override;
     void OnShowOver() override;
+    void OnClose(const CloseSequence& sequence) override;
     void OnCloned(const platform::CloneMap& map) override;
 
 private:
@@ -84,6 +90,7 @@ private:
     void CreateRows();
     void PlaceMarker();
     void UpdateProgress();
+    void ShowStill(bool still);
     void RefreshAll();
     platform::Routine Countdown();
     void OnRefreshPassInfo(const EventInfo&);

@@ -177,7 +177,10 @@ GameObject* TenPassPanel::Build(GameObject* parent)
     panel->ShowType = PanelShowType::Largen;
     panel->EscapeType = WindowEscapeType::Close;
     panel->UiType = UIType::Panel;
-    DialogBuilder::AddDim(root);
+    panel->m_DimImage = DialogBuilder::AddDim(root);
+    RectTransform* frame = PassWidgets::AddDimFrame(root, Look::CardWidth, Look::CardTopMargin, Look::CardBottomMargin);
+    frame->gameObject()->SetActive(false);
+    panel->m_DimFrame = frame->gameObject();
     RectTransform* content = PassWidgets::AddTallCard(root, Look::CardWidth, Look::CardTopMargin, Look::CardBottomMargin);
     panel->m_Content = content;
     GameObject* card = content->gameObject();

@@ -379,7 +379,8 @@ public:
         static constexpr Color FreeSlot = Color::FromHex(0x3D3F7CFF, true);
         static constexpr Color PassSlot = Color::FromHex(0x5A3F7EFF, true);
         static constexpr Color PassSlotRim = Color::FromHex(0xFFC94A80, true);
-        static constexpr Color LockedShade = Color::FromHex(0x10112C8C, true);
+        // Slots with nothing to claim darken towards this by its opacity.
+    static constexpr Color LockedShade = Color::FromHex(0x10112C8C, true);
         static constexpr float PictureHeight = 140.0f;
         static constexpr float CountSize = 40.0f;
         static constexpr float StarSize = 96.0f;
