@@ -72,7 +72,7 @@ std::vector<Spot> Spots(int n, float& diameter)
 {
     switch (n) {
     case 1: diameter = 130.0f; return {{0, 0}};
-    case 2: diameter = 108.0f; return {{-54, 0}, {54, 0}};
+    case 2: diameter = 100.0f; return {{-56, 0}, {56, 0}};
     case 3: diameter = 90.0f; return {{-62, -24}, {62, -24}, {0, 26}};
     default: diameter = 68.0f; return {{-38, 36}, {38, 36}, {-38, -36}, {38, -36}};
     }

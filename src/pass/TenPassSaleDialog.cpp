@@ -25,7 +25,8 @@ using Look = Theme::GameWindow;
 using Pass = Theme::Pass;
 using Window = Theme::Window;
 
-constexpr platform::Vector2 CardSize{Look::CardWidth, 1000.0f};
+constexpr platform::Vector2 CardSize{Look::CardWidth, 860.0f};
+constexpr float BottomMargin = 30.0f;
 
 constexpr std::array<const char*, 4> Benefits = {
     "Pass rewards on every level",
@@ -77,25 +78,30 @@ void TenPassSaleDialog::OnBuy()
 platform::GameObject* TenPassSaleDialog::Build(platform::GameObject* parent)
 {
     auto* window = DialogBuilder::MakeWindow<TenPassSaleDialog>(Name, parent, CardSize);
+    // The card stands in the middle of the room below the panel's title block.
+    platform::RectTransform* room = DialogBuilder::Stretch("CardRoom", window->gameObject());
+    room->SetOffsetMin({0.0f, BottomMargin});
+    room->SetOffsetMax({0.0f, -CardTop});
     platform::RectTransform* content = window->m_Content.Get();
-    content->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    content->SetAnchoredPosition({0.0f, -CardTop - CardSize.y / 2.0f});
+    content->gameObject()->SetParent(room->gameObject(), false);
+    content->SetAnchoredPosition({0.0f, 0.0f});
     platform::GameObject* card = content->gameObject();
     const float top = CardSize.y / 2.0f;
-    DialogBuilder::AddIcon(card, "PassIcon", Pass::PassGlyph, Pass::DialogIconSize, {0.0f, top - 150.0f}, Pass::StarReached);
-    DialogBuilder::AddTitle(card, "Season Pass", top - 290.0f);
-    float y = top - 400.0f;
+    DialogBuilder::AddIcon(card, "PassIcon", Pass::PassGlyph, Pass::DialogIconSize * 0.8f, {0.0f, top - 110.0f},
+                           Pass::StarReached);
+    DialogBuilder::AddTitle(card, "Season Pass", top - 240.0f);
+    float y = top - 340.0f;
     for (const char* benefit : Benefits) {
         const float rowWidth = Look::ButtonWidth;
         DialogBuilder::AddIcon(card, "BenefitIcon", Pass::CheckGlyph, 52.0f, {-rowWidth / 2.0f + 26.0f, y}, Pass::Collected);
         platform::Text* text = DialogBuilder::AddText(card, "Benefit", benefit, Window::BodyFont, Window::BodySize,
                                                       Window::Body, {40.0f, y}, {rowWidth - 80.0f, 70.0f});
         text->alignment = platform::TextAnchor::MiddleLeft;
-        y -= 76.0f;
+        y -= 70.0f;
     }
     window->m_PriceText = DialogBuilder::AddText(card, "PriceText", "", Window::TitleFont, Pass::PriceSize, Pass::Countdown,
-                                                 {0.0f, -top + 250.0f}, {Look::ButtonWidth, 80.0f});
-    window->m_BuyBtn = DialogBuilder::AddActionButton(card, "BuyBtn", "Get Pass", Pass::PassGlyph, -top + 130.0f, true);
+                                                 {0.0f, -top + 220.0f}, {Look::ButtonWidth, 80.0f});
+    window->m_BuyBtn = DialogBuilder::AddActionButton(card, "BuyBtn", "Get Pass", Pass::PassGlyph, -top + 110.0f, true);
     window->m_CloseBtn = DialogBuilder::AddCloseButton(card);
     return window->gameObject();
 }

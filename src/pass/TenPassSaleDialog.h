@@ -21,7 +21,7 @@ public:
     static constexpr const char* Name = "TenPassSaleDialog";
     static constexpr const char* ProductId = "tp_pass";
     static constexpr const char* PurchasePlace = "TenPassDialog";
-    // The card hangs this far below the screen's top, clear of the panel's title block.
+    // The card stands below this much of the screen's top, clear of the panel's title block.
     static constexpr float CardTop = 560.0f;
 
     TenPassSaleDialog() = default;
