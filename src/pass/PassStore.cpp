@@ -2,20 +2,28 @@
 
 #include "data/PlayerPrefsUtil.h"
 #include "platform/core/Log.h"
+#include "shop/IapWrapper.h"
 
 namespace pairwell {
 
-// Until the gateway is in the build a purchase stops where an uninitialised gateway stops it:
-// logged, nothing shown to the player. The price is the last one the store gave.
+// The gateway lives from the loading scene on; without it (a screen shown on its own) a
+// purchase stops as it does at an uninitialised gateway, logged and with nothing shown, and the
+// price is the last one the store gave.
 std::string PassStore::PriceText(const std::string& productId)
 {
+    if (IapWrapper* gateway = IapWrapper::Instance())
+        return gateway->GetProductPriceString(productId);
     return PlayerPrefsUtil::GetString(productId);
 }
 
 void PassStore::Buy(const std::string& productId, const std::string& place)
 {
-    platform::Log::Info("BuyProduct {} from {}", productId, place);
-    platform::Log::Warning("Not Init");
+    if (IapWrapper* gateway = IapWrapper::Instance()) {
+        gateway->BuyProduct(productId, place);
+        return;
+    }
+    platform::Log::Info("BuyProduct");
+    platform::Log::Warning("PassStore: no store gateway for {} from {}: Not Init", productId, place);
 }
 
 } // namespace pairwell

@@ -3,6 +3,7 @@
 #include "pass/TenPassSaleDialog.h"
 #include "pass/TenPassStartDialog.h"
 #include "pass/TenPassSuccessDialog.h"
+#include "shop/IapWrapper.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -47,13 +48,29 @@ TEST_F(TenPassDialogsTest, TheOfferMarksItselfShownAndBuyingGoesToTheStoreFromIt
     EXPECT_EQ(static_cast<TenPassSaleDialog*>(offer)->m_ProductId, "tp_pass");
     testsupport::LogCapture log;
     Click(offer->gameObject(), "BuyBtn");
-    EXPECT_TRUE(log.Contains("BuyProduct tp_pass from TenPassDialog", platform::LogLevel::Info));
-    EXPECT_TRUE(log.Contains("Not Init", platform::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("BuyProduct", platform::LogLevel::Info));
+    EXPECT_TRUE(log.Contains("tp_pass from TenPassDialog: Not Init", platform::LogLevel::Warning));
     EXPECT_EQ(Count(TakeReports(), "Click_Shop_Purchase"), 1);
     EXPECT_FALSE(Profile().TenPassIsGetPass()) << "nothing is granted without a purchase";
     Click(offer->gameObject(), "CloseBtn");
     Settle();
     EXPECT_FALSE(IsOpen(TenPassSaleDialog::Name));
+}
+
+TEST_F(TenPassDialogsTest, TheOfferBuysThroughTheGatewayWhichStopsWhileTheStoreIsNotReady)
+{
+    auto* gateway = GameObject::Create("IapWrapper")->AddComponent<IapWrapper>();
+    RunFrames(1);
+    ASSERT_FALSE(gateway->IsInitialized());
+    UIBase* offer = Open(TenPassSaleDialog::Name);
+    EXPECT_EQ(TextOf(offer->gameObject(), "PriceText"), gateway->GetProductPriceString("tp_pass"));
+    EXPECT_FALSE(TextOf(offer->gameObject(), "PriceText").empty());
+    testsupport::LogCapture log;
+    Click(offer->gameObject(), "BuyBtn");
+    EXPECT_TRUE(log.Contains("BuyProduct", platform::LogLevel::Info));
+    EXPECT_TRUE(log.Contains("Not Init", platform::LogLevel::Info));
+    EXPECT_FALSE(gateway->PurchaseInProgress());
+    EXPECT_TRUE(IsOpen(TenPassSaleDialog::Name)) << "nothing is shown to the player";
 }
 
 TEST_F(TenPassDialogsTest, TheSeasonStartShowsOnceFromTheSecondSeasonOn)
