@@ -119,30 +119,45 @@ protected:
         return ui ? *ui : Node{};
     }
 
-    // The pass button on the game screen and the free slot of the first level in the panel;
-    // on the way the offer of the first visit is seen and closed.
-    void FindTargets()
+    // The pass button on the game screen, then the panel with the offer the first visit of the
+    // season opens over it.
+    Node FindOffer()
     {
         const Node game = Run("game", "", m_Data);
         const Node* button = Find(game, "TenPassButton");
-        ASSERT_NE(button, nullptr) << "no pass button on the game screen";
-        ASSERT_TRUE(button->interactable);
+        EXPECT_NE(button, nullptr) << "no pass button on the game screen";
+        if (button == nullptr)
+            return {};
+        EXPECT_TRUE(button->interactable);
         m_OpenPanel = TapAt(*button) + fmt::format("wait {}\n", WindowMoves);
-
         const Node offered = Run("offer", m_OpenPanel, m_Data);
         EXPECT_EQ(Windows(offered), (std::vector<std::string>{"TenPassPanel", "TenPassSaleDialog"}));
+        return offered;
+    }
+
+    // The script that claims the slot of the first level on a track, from the game screen.
+    std::string ClaimScript(const Node& panel, const char* track) const
+    {
+        const Node* row = Find(panel, "PassInfoItem 0");
+        const Node* slot = row != nullptr ? Find(*row, track) : nullptr;
+        EXPECT_NE(slot, nullptr) << track;
+        EXPECT_TRUE(slot != nullptr && slot->interactable) << track;
+        return slot != nullptr ? m_OpenPanel + TapAt(*slot) + fmt::format("wait {}\n", PopupGrows) : "";
+    }
+
+    // The pass button and the free slot of the first level; on the way the offer of the first
+    // visit is seen and closed.
+    void FindTargets()
+    {
+        const Node offered = FindOffer();
         const Node* offer = Find(offered, "TenPassSaleDialog");
         ASSERT_NE(offer, nullptr);
         const Node* close = Find(*offer, "CloseBtn");
         ASSERT_NE(close, nullptr);
         const Node closed = Run("panel", m_OpenPanel + TapAt(*close) + fmt::format("wait {}\n", WindowMoves), m_Data);
         EXPECT_EQ(Windows(closed), std::vector<std::string>{"TenPassPanel"});
-        const Node* row = Find(closed, "PassInfoItem 0");
-        ASSERT_NE(row, nullptr);
-        const Node* slot = Find(*row, "FreeItem");
-        ASSERT_NE(slot, nullptr);
-        ASSERT_TRUE(slot->interactable);
-        m_Claim = m_OpenPanel + TapAt(*slot) + fmt::format("wait {}\n", PopupGrows);
+        m_Claim = ClaimScript(closed, "FreeItem");
+        ASSERT_FALSE(m_Claim.empty());
     }
 
     test::TempFolder m_Folder;
@@ -172,6 +187,41 @@ TEST_F(PassClaimTest, AClaimFromTheGameScreenShowsItsPropsAndTheStoreHoldsThem)
     ASSERT_NE(row, nullptr);
     EXPECT_NE(Find(*row, "CollectedObj"), nullptr);
     EXPECT_EQ(Read(m_Data).hints, HintsBefore + 1);
+}
+
+TEST_F(PassClaimTest, ThePassBoughtFromTheOfferThanksThePlayerAndOpensThePassTrack)
+{
+    std::ofstream(m_Data / "settings.json") << R"({"adsEnabled": false, "storeOutcome": "success"})";
+    const Node offered = FindOffer();
+    const Node* offer = Find(offered, "TenPassSaleDialog");
+    const Node* panel = Find(offered, "TenPassPanel");
+    ASSERT_TRUE(offer != nullptr && panel != nullptr);
+    const Node* buy = Find(*offer, "BuyBtn");
+    const Node* getPass = Find(*panel, "GetPassBtn");
+    ASSERT_TRUE(buy != nullptr && getPass != nullptr);
+    ASSERT_TRUE(buy->interactable);
+    // Seen once this season, the offer now opens from the panel's button. The store answers its
+    // initialisation after half a second.
+    const Node bought = Run("buy",
+                            m_OpenPanel + TapAt(*getPass) + fmt::format("wait {}\n", WindowMoves) + TapAt(*buy) +
+                                fmt::format("wait {}\n", WindowMoves),
+                            m_Data);
+    EXPECT_EQ(Windows(bought), (std::vector<std::string>{"TenPassPanel", "TenPassSuccessDialog"}));
+    bool hasPass = false;
+    WithPrefs(m_Data, [&] { hasPass = PlayerPrefsUtil::GetBool(GameDefine::TenPassIsGetPassKey, false); });
+    EXPECT_TRUE(hasPass);
+    EXPECT_NE(Find(bought, "PurchasedObj"), nullptr);
+    EXPECT_EQ(Find(bought, "GetPassBtn"), nullptr);
+
+    // Started again, the pass slot of the first level gives its two Swaps.
+    const Node owned = Run("owned", m_OpenPanel, m_Data);
+    EXPECT_EQ(Windows(owned), std::vector<std::string>{"TenPassPanel"}) << "no offer to an owner";
+    const Node claimed = Run("pass-claim", ClaimScript(owned, "PassItem"), m_Data);
+    const Node* popup = Find(claimed, "TenPassShowGetReward");
+    ASSERT_NE(popup, nullptr);
+    const Node* text = Find(*popup, "Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(UiDumpReader::ShownText(*text).value_or(""), "+2 Swap");
 }
 
 // The program plays the claim and kills itself in the frame of the claim: before the store
