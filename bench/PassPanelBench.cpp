@@ -7,6 +7,7 @@
 #include "pass/PassWindows.h"
 #include "pass/TenPassPanel.h"
 #include "platform/core/Engine.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/UIManager.h"
@@ -65,14 +66,9 @@ void BM_PassPanelOpenToFirstFullSizeFrame(benchmark::State& state)
 }
 BENCHMARK(BM_PassPanelOpenToFirstFullSizeFrame)->Unit(benchmark::kMillisecond);
 
-void BM_PassPanelScrollFrame(benchmark::State& state)
+void Scroll(benchmark::State& state, platform::Renderer* renderer)
 {
-    auto renderer = platform::SdlRenderer::CreateOffscreen(540, 960);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    bench::HeadlessPlatform platform(renderer.get());
+    bench::HeadlessPlatform platform(renderer);
     Prepare();
     auto* panel = static_cast<TenPassPanel*>(UIManager::Instance().ShowUI(TenPassPanel::Name));
     platform::Engine::RunFrames(60);
@@ -85,7 +81,25 @@ void BM_PassPanelScrollFrame(benchmark::State& state)
     }
     PassWindows::UnregisterTemplates();
 }
+
+void BM_PassPanelScrollFrame(benchmark::State& state)
+{
+    auto renderer = platform::SdlRenderer::CreateOffscreen(540, 960);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    Scroll(state, renderer.get());
+}
 BENCHMARK(BM_PassPanelScrollFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frames without drawing a pixel: what layout, tweens and the draw walk cost.
+void BM_PassPanelScrollFrameNullRenderer(benchmark::State& state)
+{
+    platform::NullRenderer renderer({540, 960});
+    Scroll(state, &renderer);
+}
+BENCHMARK(BM_PassPanelScrollFrameNullRenderer)->Unit(benchmark::kMicrosecond);
 
 void BM_PassPanelStillFrame(benchmark::State& state)
 {
