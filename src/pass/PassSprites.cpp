@@ -78,16 +78,29 @@ std::vector<Spot> Spots(int n, float& diameter)
     }
 }
 
+// The picture is as large as its discs and their shadow, so no blank pixels are drawn.
+platform::Vector2 Bounds(const std::vector<Spot>& spots, float diameter)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    for (const Spot spot : spots) {
+        x = std::max(x, std::abs(spot.x));
+        y = std::max(y, std::abs(spot.y));
+    }
+    const float margin = diameter * 0.12f + 2.0f;
+    return {2.0f * (x + diameter / 2.0f) + margin, 2.0f * (y + diameter / 2.0f) + 2.0f * margin};
+}
+
 platform::Sprite::Ptr DrawPropPicture(int number)
 {
-    constexpr platform::Vector2 Size{220.0f, 150.0f};
-    Bitmap picture(Px(Size.x), Px(Size.y));
     std::vector<int> types;
     for (int type = 0; type < 4; ++type)
         if (((number + 1) >> type) & 1)
             types.push_back(type);
     float diameter = 0.0f;
     const std::vector<Spot> spots = Spots(static_cast<int>(types.size()), diameter);
+    const platform::Vector2 size = Bounds(spots, diameter);
+    Bitmap picture(Px(size.x), Px(size.y));
     const Bitmap disc = ShapeRasterizer::Ellipse(Px(diameter), Px(diameter));
     const Bitmap rim = ShapeRasterizer::Ring(Px(diameter), Px(diameter), Px(diameter * 0.06f));
     const Bitmap shadow = ShapeRasterizer::Ellipse(Px(diameter), Px(diameter));

@@ -14,7 +14,7 @@ class Text;
 } // namespace platform
 
 class ButtonTouchEffect;
-struct EventInfo;
+class EventInfo;
 
 // The season pass on the game screens: the player's level and the experience of the season
 // pass's current level, filling as the points of each pair land. A tap opens the pass.

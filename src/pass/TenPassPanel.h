@@ -26,7 +26,7 @@ class PassExtraItem;
 class PassInfoItem;
 class TenPassShowGetReward;
 class TenPassShowReward;
-struct EventInfo;
+class EventInfo;
 struct PassRowCallbacks;
 struct RewardInfo;
 struct PassRewardMessage;

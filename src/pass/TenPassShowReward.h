@@ -16,7 +16,7 @@ class Text;
 } // namespace platform
 
 class ButtonTouchEffect;
-struct EventInfo;
+class EventInfo;
 
 // The bubble that tells what a locked slot holds, standing above the slot. A second tap at the
 // same place closes it; on the pass track without the pass it offers the pass.
