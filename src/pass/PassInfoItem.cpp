@@ -3,6 +3,7 @@
 #include "data/PlayerDataModule.h"
 #include "flow/DialogBuilder.h"
 #include "pass/PassSprites.h"
+#include "pass/PassWidgets.h"
 #include "pass/TenPassItem.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
@@ -80,7 +81,8 @@ PassInfoItem* PassInfoItem::Build(GameObject* parent)
     auto* starImage = star->gameObject()->AddComponent<platform::Image>();
     starImage->raycastTarget = false;
     row->m_StarImage = starImage;
-    row->m_StarSprites = {PassSprites::Star(false), PassSprites::Star(true)};
+    const float density = PassWidgets::PixelsPerUnit(parent);
+    row->m_StarSprites = {PassSprites::Star(false, density), PassSprites::Star(true, density)};
     row->m_LevelText = DialogBuilder::AddText(star->gameObject(), "LevelText", "", platform::FontFace::Bold,
                                               Look::StarLevelSize, Look::StarLevelAhead, {0.0f, -4.0f},
                                               {Look::StarSize, Look::StarSize * 0.5f});

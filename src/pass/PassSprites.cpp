@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace pairwell {
@@ -19,9 +21,12 @@ using platform::Color;
 using platform::ShapeRasterizer;
 using Look = Theme::Pass;
 
+// The density of the picture being drawn.
+float g_PxPerUnit = 1.0f;
+
 int Px(float units)
 {
-    return std::max(1, static_cast<int>(std::lround(units * Look::PicturePxPerUnit)));
+    return std::max(1, static_cast<int>(std::lround(units * g_PxPerUnit)));
 }
 
 // Lays a white coverage bitmap tinted by color over dst, its top left corner at (left, top).
@@ -56,7 +61,7 @@ void Stamp(Bitmap& dst, const Bitmap& coverage, float cx, float cy, Color color)
 
 Bitmap Glyph(char32_t code, float size)
 {
-    return platform::Sprite::IconCode(code, size)->Rasterize(Px(size), Px(size), Look::PicturePxPerUnit);
+    return platform::Sprite::IconCode(code, size)->Rasterize(Px(size), Px(size), g_PxPerUnit);
 }
 
 constexpr std::array<char32_t, 4> PropGlyphs = {Theme::Glyph::Undo, Theme::Glyph::Shuffle, Theme::Glyph::SwapHoriz,
@@ -111,7 +116,7 @@ platform::Sprite::Ptr DrawPropPicture(int number)
         Stamp(picture, rim, at.x, at.y, Color(1.0f, 1.0f, 1.0f, 0.35f));
         Stamp(picture, Glyph(PropGlyphs[types[i]], diameter * 0.62f), at.x, at.y, Color::White());
     }
-    return platform::Sprite::Picture(std::move(picture), fmt::format("PassSprites/Props{}", number + 1));
+    return platform::Sprite::Picture(std::move(picture), fmt::format("PassSprites/Props{}@{}", number + 1, g_PxPerUnit));
 }
 
 constexpr std::array<Color, 3> BoxColors = {Look::BoxSmall, Look::BoxMedium, Look::BoxLarge};
@@ -150,7 +155,7 @@ platform::Sprite::Ptr DrawBox(int box, bool opened)
         Stamp(picture, loop, 20.0f * k, lidY + lidH / 2.0f + 10.0f * k, Look::BoxRibbon);
     }
     return platform::Sprite::Picture(std::move(picture),
-                                     fmt::format("PassSprites/Box{}{}", box, opened ? "Opened" : "Closed"));
+                                     fmt::format("PassSprites/Box{}{}@{}", box, opened ? "Opened" : "Closed", g_PxPerUnit));
 }
 
 platform::Sprite::Ptr DrawStar(bool reached)
@@ -163,40 +168,48 @@ platform::Sprite::Ptr DrawStar(bool reached)
     } else {
         Stamp(picture, Glyph(Look::StarGlyph, size * 0.86f), 0.0f, 0.0f, Look::StarAhead);
     }
-    return platform::Sprite::Picture(std::move(picture), reached ? "PassSprites/StarReached" : "PassSprites/StarAhead");
+    return platform::Sprite::Picture(std::move(picture), fmt::format("PassSprites/Star{}@{}", reached ? "Reached" : "Ahead", g_PxPerUnit));
+}
+
+
+// One picture per kind, index and density, drawn on first use.
+platform::Sprite::Ptr Cached(int kind, int index, float pxPerUnit, platform::Sprite::Ptr (*draw)(int))
+{
+    static std::map<std::tuple<int, int, long>, platform::Sprite::Ptr> pictures;
+    const float density = std::clamp(pxPerUnit, 0.25f, 4.0f);
+    const auto key = std::make_tuple(kind, index, std::lround(density * 1000.0f));
+    auto found = pictures.find(key);
+    if (found != pictures.end())
+        return found->second;
+    g_PxPerUnit = density;
+    return pictures.emplace(key, draw(index)).first->second;
+}
+
+platform::Sprite::Ptr DrawBoxPicture(int index)
+{
+    return DrawBox(index / 2, index % 2 == 1);
+}
+
+platform::Sprite::Ptr DrawStarPicture(int index)
+{
+    return DrawStar(index == 1);
 }
 
 } // namespace
 
-platform::Sprite::Ptr PassSprites::PropPicture(int number)
+platform::Sprite::Ptr PassSprites::PropPicture(int number, float pxPerUnit)
 {
-    static const std::vector<platform::Sprite::Ptr> pictures = [] {
-        std::vector<platform::Sprite::Ptr> all;
-        for (int i = 0; i < PropPictureCount; ++i)
-            all.push_back(DrawPropPicture(i));
-        return all;
-    }();
-    return pictures[number >= 0 && number < PropPictureCount ? number : 0];
+    return Cached(0, number >= 0 && number < PropPictureCount ? number : 0, pxPerUnit, DrawPropPicture);
 }
 
-platform::Sprite::Ptr PassSprites::BoxPicture(int box, bool opened)
+platform::Sprite::Ptr PassSprites::BoxPicture(int box, bool opened, float pxPerUnit)
 {
-    static const std::vector<platform::Sprite::Ptr> boxes = [] {
-        std::vector<platform::Sprite::Ptr> all;
-        for (int i = 0; i < BoxCount; ++i) {
-            all.push_back(DrawBox(i, false));
-            all.push_back(DrawBox(i, true));
-        }
-        return all;
-    }();
-    const int index = std::clamp(box, 0, BoxCount - 1);
-    return boxes[static_cast<std::size_t>(index * 2 + (opened ? 1 : 0))];
+    return Cached(1, std::clamp(box, 0, BoxCount - 1) * 2 + (opened ? 1 : 0), pxPerUnit, DrawBoxPicture);
 }
 
-platform::Sprite::Ptr PassSprites::Star(bool reached)
+platform::Sprite::Ptr PassSprites::Star(bool reached, float pxPerUnit)
 {
-    static const std::array<platform::Sprite::Ptr, 2> stars = {DrawStar(false), DrawStar(true)};
-    return stars[reached ? 1 : 0];
+    return Cached(2, reached ? 1 : 0, pxPerUnit, DrawStarPicture);
 }
 
 } // namespace pairwell

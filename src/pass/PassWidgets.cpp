@@ -3,6 +3,7 @@
 #include "flow/DialogBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -18,6 +19,8 @@ using platform::RectTransform;
 using Window = Theme::Window;
 
 constexpr float ShadowDrop = 18.0f;
+// A card as tall as the screen casts a narrower shadow: it has little room around it.
+constexpr float TallShadowSpread = 24.0f;
 
 // A strip of shadow along one edge of the card, fading outwards: dark at its left or top end
 // when fadeToEnd, else at its right or bottom end.
@@ -35,6 +38,13 @@ void ShadowStrip(GameObject* card, platform::Vector2 anchorMin, platform::Vector
 }
 
 } // namespace
+
+float PassWidgets::PixelsPerUnit(const GameObject* parent)
+{
+    const auto* layer = parent != nullptr ? parent->GetComponentInParent<platform::Canvas>() : nullptr;
+    const platform::Canvas* root = layer != nullptr ? layer->rootCanvas() : nullptr;
+    return root != nullptr && root->scaleFactor() > 0.0f ? root->scaleFactor() : 1.0f;
+}
 
 platform::Image* PassWidgets::Paint(RectTransform* rect, platform::Sprite::Ptr sprite, platform::Color color,
                                     bool takesPointer)
@@ -82,7 +92,7 @@ RectTransform* PassWidgets::AddTallCard(GameObject* parent, float width, float t
     // The soft shadow lies only outside the card: strips along its edges and soft corners, so a
     // card as tall as the screen costs no second layer of its size.
     GameObject* card = content->gameObject();
-    const float s = Window::ShadowSpread;
+    const float s = TallShadowSpread;
     const float r = Window::CardRadius;
     const float d = ShadowDrop;
     ShadowStrip(card, {0, 0}, {0, 1}, {-s, r - d}, {0, -r - d}, false, false);
@@ -126,7 +136,8 @@ RectTransform* PassWidgets::AddDimFrame(GameObject* parent, float width, float t
         rect->SetAnchors(piece.anchorMin, piece.anchorMax);
         rect->SetOffsetMin(piece.offsetMin);
         rect->SetOffsetMax(piece.offsetMax);
-        Paint(rect, nullptr, Window::Dim);
+        // Drawn at its own size: a stretched plain rectangle costs a scaled copy every frame.
+        Paint(rect, platform::Sprite::RoundedRect(0.0f), Window::Dim);
     }
     return frame;
 }

@@ -20,6 +20,8 @@ class ButtonTouchEffect;
 // Small pieces the season pass screens share beside DialogBuilder's.
 class PassWidgets {
 public:
+    // Pixels a layout unit on the screen the parent is drawn on (1 without a drawing layer).
+    static float PixelsPerUnit(const platform::GameObject* parent);
     static platform::Image* Paint(platform::RectTransform* rect, platform::Sprite::Ptr sprite, platform::Color color,
                                   bool takesPointer = false);
     // A pill button with a centred bold label; accent marks the main action.

@@ -4,6 +4,7 @@
 #include "flow/DialogBuilder.h"
 #include "pass/PassRewardContents.h"
 #include "pass/PassSprites.h"
+#include "pass/PassWidgets.h"
 #include "pass/TenPassInfo.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
@@ -29,11 +30,12 @@ constexpr int FifthLevel = 5;
 constexpr int FirstLargeBox = 25;
 constexpr int LastLevel = 29;
 
-// Pictures are drawn at a finer grid than layout units; shown at their drawn size.
-void UseNativeSize(platform::Image* image)
+// Pictures are drawn in screen pixels at the scale they are shown: their native size in layout
+// units is their pixels over that density.
+void UseNativeSize(platform::Image* image, float pxPerUnit)
 {
     if (image != nullptr && image->sprite)
-        image->rectTransform()->SetSizeDelta(image->sprite->nativeSize() * (1.0f / Look::PicturePxPerUnit));
+        image->rectTransform()->SetSizeDelta(image->sprite->nativeSize() * (1.0f / pxPerUnit));
 }
 
 int TypeCount(const PassRewardContents& contents)
@@ -77,6 +79,12 @@ std::string TenPassItem::CountText(int index, PassRewardType passRewardType)
         if (count > 0)
             return fmt::format("x{0}", count);
     return {};
+}
+
+float TenPassItem::PictureScale(int pictureNumber)
+{
+    const int types = pictureNumber + 1;
+    return (types & (types - 1)) == 0 ? 1.0f : 0.8f;
 }
 
 int TenPassItem::PictureNumber(PassRewardType passRewardType)
@@ -131,7 +139,7 @@ void TenPassItem::ShowPicture(bool awarded)
         if (platform::Image* box = m_BoxImage.Get()) {
             const int size = BoxOf(m_Index);
             box->sprite = awarded ? m_BoxOpenedSprites[size] : m_BoxClosedSprites[size];
-            UseNativeSize(box);
+            UseNativeSize(box, m_PicturePxPerUnit);
         }
         return;
     }
@@ -140,10 +148,9 @@ void TenPassItem::ShowPicture(bool awarded)
     if (picture == nullptr || number < 0 || number >= static_cast<int>(m_PropSprites.size()))
         return;
     picture->sprite = m_PropSprites[number];
-    const bool single = TypeCount(PassRewardContents::Parse(m_PassRewardType)) == 1;
-    const float scale = single ? 1.0f : 0.8f;
+    const float scale = PictureScale(number);
     picture->transform()->SetLocalScale({scale, scale, 1.0f});
-    UseNativeSize(picture);
+    UseNativeSize(picture, m_PicturePxPerUnit * scale);
 }
 
 void TenPassItem::OnClick()
@@ -192,12 +199,14 @@ TenPassItem* TenPassItem::Build(GameObject* parent, const char* name, bool isPur
                                                    {120.0f, 56.0f});
     count->alignment = platform::TextAnchor::MiddleRight;
     item->m_CountText = count;
+    const float density = PassWidgets::PixelsPerUnit(parent);
+    item->m_PicturePxPerUnit = density;
     for (int box = 0; box < PassSprites::BoxCount; ++box) {
-        item->m_BoxClosedSprites[box] = PassSprites::BoxPicture(box, false);
-        item->m_BoxOpenedSprites[box] = PassSprites::BoxPicture(box, true);
+        item->m_BoxClosedSprites[box] = PassSprites::BoxPicture(box, false, density);
+        item->m_BoxOpenedSprites[box] = PassSprites::BoxPicture(box, true, density);
     }
     for (int number = 0; number < PassSprites::PropPictureCount; ++number)
-        item->m_PropSprites[number] = PassSprites::PropPicture(number);
+        item->m_PropSprites[number] = PassSprites::PropPicture(number, density * PictureScale(number));
     item->m_Marks = PassSlotMarks::Build(object, Look::SlotSize, tile);
     object->AddComponent<platform::Button>();
     item->m_Btn = object->AddComponent<ButtonTouchEffect>();

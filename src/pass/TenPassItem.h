@@ -36,6 +36,8 @@ public:
     std::array<platform::Sprite::Ptr, 3> m_BoxClosedSprites;
     std::array<platform::Sprite::Ptr, 3> m_BoxOpenedSprites;
     std::array<platform::Sprite::Ptr, 15> m_PropSprites;
+    // The pictures' pixels a layout unit at the scale they are shown.
+    float m_PicturePxPerUnit = 1.0f;
 
     int m_Index = 0;
     PassRewardType m_PassRewardType = PassRewardType::Prop_1_0_0_0;
@@ -54,6 +56,8 @@ public:
     static std::string CountText(int index, PassRewardType passRewardType);
     // The picture number of a set of prop types: (sum of 2^type) - 1.
     static int PictureNumber(PassRewardType passRewardType);
+    // Pictures of one prop type stand at full size, of several at 0.8.
+    static float PictureScale(int pictureNumber);
 
     // A slot named name under parent, centred on position, wired to its own OnClick.
     static TenPassItem* Build(platform::GameObject* parent, const char* name, bool isPurchase, platform::Vector2 position);

@@ -426,8 +426,6 @@ public:
         static constexpr Color BoxMedium = Color::FromHex(0xB36CF0FF, true);
         static constexpr Color BoxLarge = Color::FromHex(0xFF6F7DFF, true);
         static constexpr Color BoxRibbon = Color::FromHex(0xFFD166FF, true);
-        // Pixels a layout unit the pictures are drawn at.
-        static constexpr float PicturePxPerUnit = 2.0f;
         // The pass button of the game screens, left of the score.
         // Left of the score, below the pause button and above the board, clear of the moon.
         static constexpr Vector2 ButtonSize{200.0f, 150.0f};
