@@ -24,9 +24,16 @@ using Look = Theme::Pass;
 // The density of the picture being drawn.
 float g_PxPerUnit = 1.0f;
 
+// A signed distance in pixels.
+int Offset(float units)
+{
+    return static_cast<int>(std::lround(units * g_PxPerUnit));
+}
+
+// A length in pixels, at least one.
 int Px(float units)
 {
-    return std::max(1, static_cast<int>(std::lround(units * g_PxPerUnit)));
+    return std::max(1, Offset(units));
 }
 
 // Lays a white coverage bitmap tinted by color over dst, its top left corner at (left, top).
@@ -54,8 +61,8 @@ void Over(Bitmap& dst, const Bitmap& coverage, int left, int top, Color color)
 // A shape of size (w, h) units centred on (cx, cy) units from the picture's centre, y up.
 void Stamp(Bitmap& dst, const Bitmap& coverage, float cx, float cy, Color color)
 {
-    const int left = dst.width / 2 + Px(cx) - coverage.width / 2;
-    const int top = dst.height / 2 - Px(cy) - coverage.height / 2;
+    const int left = dst.width / 2 + Offset(cx) - coverage.width / 2;
+    const int top = dst.height / 2 - Offset(cy) - coverage.height / 2;
     Over(dst, coverage, left, top, color);
 }
 
