@@ -5,6 +5,7 @@
 #include "analytics/SessionManager.h"
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
+#include "pass/PassWindows.h"
 #include "platform/core/GameObject.h"
 #include "shop/IapWrapper.h"
 
@@ -15,6 +16,7 @@ platform::GameObject* StartupManagers::Create()
     // Before anything can open a window by name.
     GameWindows::RegisterTemplates();
     AdWindows::RegisterTemplates();
+    PassWindows::RegisterTemplates();
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();
