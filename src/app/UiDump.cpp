@@ -115,6 +115,16 @@ bool TakesTap(GameObject& object)
     return selectable == nullptr || (selectable->enabled() && selectable->IsInteractable());
 }
 
+// Groups multiply their alpha down the tree; one at zero hides everything below it.
+bool Seen(const GameObject& object)
+{
+    for (const GameObject* o = &object; o != nullptr; o = o->parent())
+        for (const auto* group : o->GetComponents<platform::CanvasGroup>())
+            if (group->enabled() && group->alpha <= 0.0f)
+                return false;
+    return true;
+}
+
 std::optional<std::string> ShownText(const GameObject& object)
 {
     const auto* text = object.GetComponent<platform::Text>();
@@ -133,6 +143,7 @@ UiDump::Node Describe(GameObject& object, const ReferenceMapping& mapping, float
     node.rect = ReferenceRect(object, mapping, screenHeight);
     node.interactable = TakesTap(object);
     node.text = ShownText(object);
+    node.visible = Seen(object);
     for (int i = 0; i < object.childCount(); ++i) {
         GameObject* child = object.GetChild(i);
         if (child->activeInHierarchy() && !child->IsDestroying())
@@ -180,6 +191,8 @@ void AppendNode(std::string& out, const UiDump::Node& node, int depth)
         out += ", \"text\": ";
         AppendString(out, *node.text);
     }
+    if (!node.visible)
+        out += ", \"visible\": false";
     if (node.children.empty()) {
         out += ", \"children\": []}";
         return;

@@ -20,13 +20,16 @@ public:
         // on a layer that takes input, not blocked or disabled by a group.
         bool interactable = false;
         std::optional<std::string> text; // what its text shows, markup removed
+        // False when a group above it (or its own) is fully transparent: it is there but unseen.
+        bool visible = true;
         std::vector<Node> children;
     };
 
     // The screen, with every active root drawing layer below it in drawing order.
     static Node Collect();
     // {"name": ..., "rect": [left, top, width, height], "interactable": ..., "text": ...,
-    //  "children": [...]}, "text" only where the object shows one.
+    //  "visible": false, "children": [...]}, "text" only where the object shows one, "visible"
+    //  only where it is unseen.
     static std::string ToJson(const Node& root);
     // False, with a log line, when the file cannot be written.
     static bool Write(const std::string& path);

@@ -4,7 +4,6 @@
 #include "data/GameDefine.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/TweenManager.h"
@@ -15,7 +14,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
+#include "shell/HomeLayout.h"
 #include "shell/Theme.h"
+#include "shell/ScreenAdapter.h"
 
 #include <algorithm>
 #include <array>
@@ -31,10 +32,8 @@ using platform::Image;
 using platform::RectTransform;
 using platform::Vector2;
 
-constexpr Vector2 HomeIconAnchor{0.5f, 0.778125f};
-constexpr Vector2 GameIconAnchor{0.5f, 1.0f};
-constexpr Vector2 BoardSceneIconPosition{12.0f, -300.0f};
-constexpr Vector2 OtherSceneIconPosition{12.0f, -262.0f};
+// Both spots hang from the top edge, where the scenes' own tops are laid out from.
+constexpr Vector2 IconAnchor{0.5f, 1.0f};
 
 RectTransform* AddRect(const char* name, GameObject* parent)
 {
@@ -132,6 +131,7 @@ BGCanvas* BGCanvas::Build()
     canvas->renderMode = platform::Canvas::RenderMode::ScreenSpaceCamera;
     canvas->sortingOrder = Theme::Order::Background;
     root->AddComponent<platform::CanvasScaler>();
+    ScreenAdapter::Fit(root);
 
     Image* sky = Stretch(AddRect("BGImage", root))->gameObject()->AddComponent<Image>();
     // Drawn at the screen's own size: the software renderer copies it fastest unscaled.
@@ -191,17 +191,14 @@ void BGCanvas::PlaceGameIcon(bool isHome)
     RectTransform* rect = m_GameIconRect.Get();
     if (rect == nullptr)
         return;
-    const float scale = isHome ? 1.0f : Theme::Moon::GameSize / Theme::Moon::HomeSize;
+    // Home's moon crowns the column of the title and the modes, as home lays it out.
+    const HomeLayout::Column column = HomeLayout::ColumnFor(ScreenAdapter::LayerSize(gameObject()).y);
+    const float size = isHome ? column.moonSize : Theme::Moon::GameSize;
+    const Vector2 spot = isHome ? Vector2{0.0f, column.moonDrop} : Theme::Moon::GameSpot;
+    const float scale = size / Theme::Moon::HomeSize;
     rect->SetLocalScale({scale, scale, 1.0f});
-    if (isHome) {
-        rect->SetAnchors(HomeIconAnchor, HomeIconAnchor);
-        rect->SetAnchoredPosition({0.0f, 0.0f});
-        return;
-    }
-    const std::string& scene = platform::SceneManager::activeSceneName();
-    const bool boardScene = scene == "Game" || scene == "DynamicGame";
-    rect->SetAnchors(GameIconAnchor, GameIconAnchor);
-    rect->SetAnchoredPosition(boardScene ? BoardSceneIconPosition : OtherSceneIconPosition);
+    rect->SetAnchors(IconAnchor, IconAnchor);
+    rect->SetAnchoredPosition({spot.x, -spot.y});
 }
 
 float BGCanvas::Hue() const
