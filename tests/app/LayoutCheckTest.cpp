@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, LayoutCheckFaultTest,
     ::testing::Values(FaultCase{"a text cut at the top", Label("Title", {300, -40, 400, 100}), "leaves the screen"},
                       FaultCase{"a button cut at the right", Tap("ShopBtn", {1000, 150, 136, 136}), "leaves the screen"},
-                      FaultCase{"a text over the score", Label("Time", {700, 200, 200, 60}), "overlaps text Layer/ScoreText"},
+                      FaultCase{"a text over the score", Label("Time", {700, 200, 200, 60}), "overlaps text Layer/Time"},
                       FaultCase{"a text over the board", Label("Message", {100, 1000, 800, 100}), "lies over board"},
                       FaultCase{"a small button", Tap("Close", {20, 20, 80, 80}), "smaller than a 120-unit target"},
                       FaultCase{"a button on the cells", Tap("Pause", {20, 1420, 130, 130}), "lies over board"}),

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/BGCanvas.h"
+#include "shell/HomeLayout.h"
 #include "shell/Theme.h"
 #include "support/PlatformFixture.h"
 
@@ -190,13 +191,16 @@ struct SceneCase {
 
 TEST_F(BGCanvasTest, EnterScenePlacesTheIconAndShowsCloudsAndLightOnlyAtHome)
 {
+    // Home's moon crowns its column; in every other scene it hangs left of the score.
+    const HomeLayout::Column home = HomeLayout::ColumnFor(1920.0f);
+    const Vector2 game{Theme::Moon::GameSpot.x, -Theme::Moon::GameSpot.y};
     const SceneCase cases[] = {
-        {"Home", true, {0.5f, 0.778125f}, {0.0f, 0.0f}},
-        {"Game", false, {0.5f, 1.0f}, {12.0f, -300.0f}},
-        {"DynamicGame", false, {0.5f, 1.0f}, {12.0f, -300.0f}},
-        {"SurvivalGame", false, {0.5f, 1.0f}, {12.0f, -262.0f}},
-        {"Guide", false, {0.5f, 1.0f}, {12.0f, -262.0f}},
-        {"FirstGame", false, {0.5f, 1.0f}, {12.0f, -262.0f}},
+        {"Home", true, {0.5f, 1.0f}, {0.0f, -home.moonDrop}},
+        {"Game", false, {0.5f, 1.0f}, game},
+        {"DynamicGame", false, {0.5f, 1.0f}, game},
+        {"SurvivalGame", false, {0.5f, 1.0f}, game},
+        {"Guide", false, {0.5f, 1.0f}, game},
+        {"FirstGame", false, {0.5f, 1.0f}, game},
     };
     for (const SceneCase& c : cases) {
         SCOPED_TRACE(c.scene);

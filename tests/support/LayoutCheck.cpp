@@ -65,7 +65,7 @@ public:
 
     void Walk(const Node& node, const std::string& parent, bool inBar, const RectF* board)
     {
-        if (Listed(m_Rules.ignore, node.name))
+        if (!node.visible || Listed(m_Rules.ignore, node.name))
             return;
         const int first = m_Next++;
         const std::string name = parent.empty() ? node.name : parent + "/" + node.name;
