@@ -239,10 +239,15 @@ public:
     struct GameWindow {
         static constexpr float CardWidth = 880.0f;
         static constexpr float PanelCardHeight = 1240.0f;
+        // A card keeps at least this much of the screen around it; one too large shrinks, but
+        // never so far that its buttons (136 units) get smaller than a finger.
+        static constexpr float ScreenMargin = 40.0f;
+        static constexpr float MinFitScale = Button::MinTarget / 136.0f;
         static constexpr float ButtonWidth = 680.0f;
         static constexpr float ButtonGap = 40.0f;
         static constexpr float ButtonIconSize = 64.0f;
-        static constexpr float CloseButtonSize = 120.0f;
+        // A little over a finger, so a card shrunk to fit a short screen keeps it one.
+        static constexpr float CloseButtonSize = 136.0f;
         static constexpr float CloseIconSize = 60.0f;
         // The secondary actions beside the one accent action.
         static constexpr Color Secondary = Color::FromHex(0x44467EFF, true);
@@ -268,6 +273,7 @@ public:
         // The mode picture of the new-game question.
         static constexpr float ModeIconSize = 180.0f;
         // The first-game gift: box, lid, ribbon and the props that come out.
+        static constexpr Color GiftDim = Color::FromHex(0x050614E0, true);
         static constexpr Vector2 GiftBoxSize{380.0f, 300.0f};
         static constexpr Vector2 GiftLidSize{430.0f, 110.0f};
         static constexpr float GiftRibbonWidth = 70.0f;
