@@ -96,16 +96,21 @@ GameObject* TapHandler(GameObject* object)
     return EventSystem::GetEventHandler<platform::IPointerUpHandler>(object);
 }
 
-bool TakesTap(GameObject& object)
+// The pointer stops here: an enabled raycast target on a layer that takes input, not let
+// through by a group.
+bool CatchesPointer(const GameObject& object)
 {
     const auto* graphic = object.GetComponent<platform::Graphic>();
     if (graphic == nullptr || !graphic->enabled() || !graphic->raycastTarget)
         return false;
     const platform::Canvas* layer = graphic->canvas();
     const auto* raycaster = layer ? layer->gameObject()->GetComponent<platform::GraphicRaycaster>() : nullptr;
-    if (raycaster == nullptr || !raycaster->enabled())
-        return false;
-    if (!GroupsBlockRaycasts(object) || !platform::UiSystem::GroupsAllowInteraction(&object))
+    return raycaster != nullptr && raycaster->enabled() && GroupsBlockRaycasts(object);
+}
+
+bool TakesTap(GameObject& object)
+{
+    if (!CatchesPointer(object) || !platform::UiSystem::GroupsAllowInteraction(&object))
         return false;
     GameObject* handler = TapHandler(&object);
     if (handler == nullptr)
@@ -142,6 +147,7 @@ UiDump::Node Describe(GameObject& object, const ReferenceMapping& mapping, float
     node.name = object.name();
     node.rect = ReferenceRect(object, mapping, screenHeight);
     node.interactable = TakesTap(object);
+    node.blocks = CatchesPointer(object);
     node.text = ShownText(object);
     node.visible = Seen(object);
     for (int i = 0; i < object.childCount(); ++i) {
@@ -191,6 +197,8 @@ void AppendNode(std::string& out, const UiDump::Node& node, int depth)
         out += ", \"text\": ";
         AppendString(out, *node.text);
     }
+    if (node.blocks)
+        out += ", \"blocks\": true";
     if (!node.visible)
         out += ", \"visible\": false";
     if (node.children.empty()) {

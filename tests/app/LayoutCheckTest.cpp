@@ -120,8 +120,11 @@ TEST(LayoutCheckTest, TheMoonMustKeepClearOfTheScoreAndTheCells)
 TEST(LayoutCheckTest, AWindowIsCheckedOnItsOwnInFrontOfItsDim)
 {
     // The window's title lies where the score is; the dim covers the game, so that is fine.
+    // The dim answers no tap; it only stops the pointer.
+    Node dim = Box("Dim", {0, 0, 1080, 1920});
+    dim.blocks = true;
     Node window = Box("PauseDialog", {0, 0, 1080, 1920},
-                      {Tap("Dim", {0, 0, 1080, 1920}), Label("Title", {300, 160, 480, 100}, "Paused"),
+                      {dim, Label("Title", {300, 160, 480, 100}, "Paused"),
                        Tap("CloseBtn", {740, 160, 120, 120})});
     std::vector<Node> objects = GoodGame();
     objects.push_back(window);
@@ -140,6 +143,16 @@ TEST(LayoutCheckTest, ALabelInsideItsButtonAndIgnoredObjectsAreNoFault)
     LayoutCheck::Rules rules;
     rules.ignore = {"Toast"};
     EXPECT_EQ(LayoutCheck::Faults(ScreenOf(objects), rules), std::vector<std::string>{});
+}
+
+TEST(LayoutCheckTest, WhatATransparentGroupHidesIsNotOnScreen)
+{
+    std::vector<Node> objects = GoodGame();
+    Node layer = Box("GuideMaskBtn", {0, 0, 1080, 1920}, {Label("TapText", {100, 1000, 880, 90}, "Tap to continue")});
+    layer.visible = false;
+    layer.children[0].visible = false;
+    objects.push_back(layer);
+    EXPECT_EQ(LayoutCheck::Faults(ScreenOf(objects)), std::vector<std::string>{});
 }
 
 TEST(LayoutCheckTest, CellsScrolledOutOfTheViewAreNotOnScreen)

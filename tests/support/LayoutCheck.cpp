@@ -84,7 +84,8 @@ public:
             m_Items.push_back({Kind::Board, name, node.rect, first, first, false});
         } else if (node.name == m_Rules.bottomBar) {
             m_Items.push_back({Kind::Bar, name, node.rect, first, first, true});
-        } else if (!node.rect.Empty() && node.interactable && Covers(node.rect, m_Screen, m_Rules.tolerance)) {
+        } else if (!node.rect.Empty() && (node.interactable || node.blocks) &&
+                   Covers(node.rect, m_Screen, m_Rules.tolerance)) {
             // A dim or a message layer: everything drawn so far is behind it.
             m_FrontFrom = first;
         } else if (!node.rect.Empty() && (node.text || node.interactable)) {

@@ -20,9 +20,9 @@ namespace pairwell::testsupport {
 //       EXPECT_EQ(LayoutCheck::Report(run), "") << shape.name;
 //   }
 //
-// Only what is in front counts: a full-screen layer that takes the pointer (a window's dim, the
+// Only what is in front counts: a full-screen layer that stops the pointer (a window's dim, the
 // message layer of a tutorial) covers everything drawn before it, so a window is checked on
-// its own. The board is the object named "ShowRect"; its cells ("Cell x-y") are checked where
+// its own; what a transparent group hides ("visible": false) is not on screen. The board is the object named "ShowRect"; its cells ("Cell x-y") are checked where
 // its view shows them.
 class LayoutCheck {
 public:
