@@ -117,6 +117,17 @@ TEST(LayoutCheckTest, TheMoonMustKeepClearOfTheScoreAndTheCells)
     EXPECT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults); // the score, the board, a cell
 }
 
+TEST(LayoutCheckTest, TheHandMayRestOnACellButNotOnAText)
+{
+    std::vector<Node> objects = GoodGame();
+    objects[1].children.push_back(Box("GuideHand", {40, 430, 150, 150}));
+    EXPECT_EQ(LayoutCheck::Faults(ScreenOf(objects)), std::vector<std::string>{});
+    objects[1].children.back().rect = {250, 250, 150, 150};
+    const std::vector<std::string> faults = LayoutCheck::Faults(ScreenOf(objects));
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("covers text Layer/ScoreText"), std::string::npos) << faults[0];
+}
+
 TEST(LayoutCheckTest, AWindowIsCheckedOnItsOwnInFrontOfItsDim)
 {
     // The window's title lies where the score is; the dim covers the game, so that is fine.

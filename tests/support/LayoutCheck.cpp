@@ -20,7 +20,7 @@ using Node = UiDump::Node;
 constexpr std::string_view BoardName = "ShowRect";
 constexpr std::string_view CellPrefix = "Cell ";
 
-enum class Kind { Text, Button, Cell, Board, Bar, Decoration };
+enum class Kind { Text, Button, Cell, Board, Bar, Decoration, Pointer };
 
 struct Item {
     Kind kind;
@@ -36,7 +36,7 @@ struct Item {
 
 std::string Describe(const Item& item)
 {
-    static constexpr const char* Kinds[] = {"text", "button", "cell", "board", "bar", "decoration"};
+    static constexpr const char* Kinds[] = {"text", "button", "cell", "board", "bar", "decoration", "pointer"};
     return fmt::format("{} {} [{:.0f}, {:.0f}, {:.0f} x {:.0f}]", Kinds[static_cast<int>(item.kind)], item.name,
                        item.rect.x, item.rect.y, item.rect.w, item.rect.h);
 }
@@ -71,6 +71,10 @@ public:
         const std::string name = parent.empty() ? node.name : parent + "/" + node.name;
         const std::size_t at = m_Items.size();
         const bool bar = inBar || node.name == m_Rules.bottomBar;
+        if (Listed(m_Rules.pointers, node.name)) {
+            m_Items.push_back({Kind::Pointer, name, node.rect, first, first, false});
+            return;
+        }
         if (board != nullptr) {
             if (node.name.rfind(CellPrefix, 0) == 0 && UiDumpReader::ShownText(node)) {
                 const RectF shown = RectF::Intersect(node.rect, *board);
@@ -168,7 +172,8 @@ private:
         if (ka == Kind::Cell && kb == Kind::Cell)
             return;
         if (Checked(ka) && Checked(kb)) {
-            Fault(Describe(a) + " overlaps " + Describe(b));
+            if (!WithinButton(a, b) && !WithinButton(b, a))
+                Fault(Describe(a) + " overlaps " + Describe(b));
             return;
         }
         const bool board = ka == Kind::Board || kb == Kind::Board;
@@ -180,6 +185,16 @@ private:
             Fault(Describe(board_) + " runs under " + Describe(other));
         else if ((ka == Kind::Decoration && Checked(kb)) || (kb == Kind::Decoration && Checked(ka)))
             Fault(Describe(a) + " overlaps " + Describe(b));
+        else if ((ka == Kind::Pointer && (kb == Kind::Text || kb == Kind::Button)) ||
+                 (kb == Kind::Pointer && (ka == Kind::Text || ka == Kind::Button)))
+            Fault(Describe(a) + " covers " + Describe(b));
+    }
+
+    // A label or a small button lying wholly on a larger button (a card that takes the finger)
+    // belongs to it, even where the tree keeps them side by side.
+    bool WithinButton(const Item& inner, const Item& button) const
+    {
+        return button.kind == Kind::Button && inner.kind != Kind::Cell && Inside(inner.rect, button.rect, m_Rules.tolerance);
     }
 
     RectF m_Screen;

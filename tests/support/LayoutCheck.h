@@ -39,8 +39,11 @@ public:
     struct Rules {
         // Objects left out with everything below them, for overlaps that are meant.
         std::vector<std::string> ignore;
-        // Decorations that nothing checked may touch.
+        // Decorations that nothing checked may touch (the moon at rest; it swings less than 30
+        // units either way).
         std::vector<std::string> keepClear = {"GameIcon"};
+        // Pointers that rest on cells but must never cover a text or a button (the hand).
+        std::vector<std::string> pointers = {"GuideHand"};
         // The board's view must end above the top of this object, when it is shown.
         std::string bottomBar = "BottomUI";
         float minTarget = 120.0f;
