@@ -185,9 +185,10 @@ private:
             Fault(Describe(board_) + " runs under " + Describe(other));
         else if ((ka == Kind::Decoration && Checked(kb)) || (kb == Kind::Decoration && Checked(ka)))
             Fault(Describe(a) + " overlaps " + Describe(b));
-        else if ((ka == Kind::Pointer && (kb == Kind::Text || kb == Kind::Button)) ||
-                 (kb == Kind::Pointer && (ka == Kind::Text || ka == Kind::Button)))
+        else if (ka == Kind::Pointer && (kb == Kind::Text || kb == Kind::Button))
             Fault(Describe(a) + " covers " + Describe(b));
+        else if (kb == Kind::Pointer && (ka == Kind::Text || ka == Kind::Button))
+            Fault(Describe(b) + " covers " + Describe(a));
     }
 
     // A label or a small button lying wholly on a larger button (a card that takes the finger)
