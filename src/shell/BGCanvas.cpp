@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace pairwell {
 
@@ -75,21 +76,43 @@ private:
     std::uint32_t m_State = 0x5eed;
 };
 
-void AddStars(GameObject* parent)
+struct StarSpot {
+    Vector2 anchor;
+    float size;
+    float delay;
+};
+
+// The stars of the sky, the same every run.
+const std::vector<StarSpot>& StarSpots()
+{
+    static const std::vector<StarSpot> spots = [] {
+        std::vector<StarSpot> made;
+        StarPlacer place;
+        for (int i = 0; i < Theme::Sky::StarCount; ++i) {
+            StarSpot spot;
+            spot.anchor = {place.Next(), place.Next()};
+            spot.size = Theme::Sky::StarMinSize + (Theme::Sky::StarMaxSize - Theme::Sky::StarMinSize) * place.Next();
+            spot.delay = place.Next() * Theme::Sky::StarTwinkleTime;
+            made.push_back(spot);
+        }
+        return made;
+    }();
+    return spots;
+}
+
+GameObject* AddStars(GameObject* parent)
 {
     auto* layer = Stretch(AddRect("Stars", parent));
-    StarPlacer place;
     const auto dot = platform::Sprite::Circle(16);
-    for (int i = 0; i < Theme::Sky::StarCount; ++i) {
-        const Vector2 anchor{place.Next(), place.Next()};
-        const float size = Theme::Sky::StarMinSize + (Theme::Sky::StarMaxSize - Theme::Sky::StarMinSize) * place.Next();
-        Image* star = AddSpot("Star", layer->gameObject(), anchor, {size, size}, dot, Theme::Sky::Star);
+    for (const StarSpot& spot : StarSpots()) {
+        Image* star = AddSpot("Star", layer->gameObject(), spot.anchor, {spot.size, spot.size}, dot, Theme::Sky::Star);
         // Each star keeps its own beat, so the sky never blinks as one.
         platform::UiTweens::DOFade(star, Theme::Sky::StarMinAlpha, Theme::Sky::StarTwinkleTime * 0.5f)
             ->SetEase(platform::Ease::InOutSine)
             ->SetLoops(-1, platform::LoopType::Yoyo)
-            ->SetDelay(place.Next() * Theme::Sky::StarTwinkleTime);
+            ->SetDelay(spot.delay);
     }
+    return layer->gameObject();
 }
 
 GameObject* AddClouds(GameObject* parent)
@@ -109,7 +132,7 @@ GameObject* AddClouds(GameObject* parent)
 
 BGCanvas::BGCanvas(const BGCanvas& other)
     : PersistentInstance<BGCanvas>(other), m_Canvas(other.m_Canvas), m_BGImage(other.m_BGImage),
-      m_CloudObj(other.m_CloudObj), m_GameIconRect(other.m_GameIconRect), m_GameIcon(other.m_GameIcon)
+      m_CloudObj(other.m_CloudObj), m_StarsObj(other.m_StarsObj), m_GameIconRect(other.m_GameIconRect), m_GameIcon(other.m_GameIcon)
 {
 }
 
@@ -118,6 +141,7 @@ void BGCanvas::OnCloned(const platform::CloneMap& map)
     m_Canvas = map.Map(m_Canvas.Get());
     m_BGImage = map.Map(m_BGImage.Get());
     m_CloudObj = map.Map(m_CloudObj.Get());
+    m_StarsObj = map.Map(m_StarsObj.Get());
     m_GameIconRect = map.Map(m_GameIconRect.Get());
     m_GameIcon = map.Map(m_GameIcon.Get());
 }
@@ -140,13 +164,14 @@ BGCanvas* BGCanvas::Build()
     sky->SetSharedMaterial(platform::Material::Create(platform::MaterialEffect::HueShift));
 
     GameObject* clouds = AddClouds(root);
-    AddStars(root);
+    GameObject* stars = AddStars(root);
     GameIcon* icon = GameIcon::Build(root);
 
     auto* layer = root->AddComponent<BGCanvas>();
     layer->m_Canvas = canvas;
     layer->m_BGImage = sky;
     layer->m_CloudObj = clouds;
+    layer->m_StarsObj = stars;
     layer->m_GameIcon = icon;
     layer->m_GameIconRect = static_cast<RectTransform*>(icon->transform());
     root->SetActive(true);
@@ -179,6 +204,7 @@ void BGCanvas::EnterScene(bool isHome)
     if (GameObject* clouds = m_CloudObj.Get())
         clouds->SetActive(isHome);
     PlaceGameIcon(isHome);
+    ShowStars(isHome);
     if (isHome) {
         // A tint still running from the last game would carry its score onto home.
         StopHueAni();
@@ -199,6 +225,26 @@ void BGCanvas::PlaceGameIcon(bool isHome)
     rect->SetLocalScale({scale, scale, 1.0f});
     rect->SetAnchors(IconAnchor, IconAnchor);
     rect->SetAnchoredPosition({spot.x, -spot.y});
+}
+
+void BGCanvas::ShowStars(bool isHome)
+{
+    GameObject* stars = m_StarsObj.Get();
+    if (stars == nullptr)
+        return;
+    // Over a board every other star gathers in the band above it, in the same order.
+    const float band = Theme::Sky::GameStarBand / ScreenAdapter::LayerSize(stars).y;
+    const std::vector<StarSpot>& spots = StarSpots();
+    const int count = std::min(stars->transform()->childCount(), static_cast<int>(spots.size()));
+    for (int i = 0; i < count; ++i) {
+        GameObject* star = stars->transform()->GetChild(i)->gameObject();
+        Vector2 anchor = spots[static_cast<std::size_t>(i)].anchor;
+        if (!isHome)
+            anchor.y = 1.0f - (1.0f - anchor.y) * band;
+        if (auto* rect = RectTransform::Of(star->transform()))
+            rect->SetAnchors(anchor, anchor);
+        star->SetActive(isHome || i % 2 == 0);
+    }
 }
 
 float BGCanvas::Hue() const

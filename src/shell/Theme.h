@@ -29,6 +29,9 @@ public:
         // One twinkle, dim to bright and back.
         static constexpr float StarTwinkleTime = 2.4f;
         static constexpr float StarMinAlpha = 0.25f;
+        // In the game-like scenes the stars gather in this band below the top edge, above the
+        // board.
+        static constexpr float GameStarBand = 340.0f;
     };
 
     // The moon of the game icon.
