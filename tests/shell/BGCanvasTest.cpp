@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -217,6 +218,47 @@ TEST_F(BGCanvasTest, EnterScenePlacesTheIconAndShowsCloudsAndLightOnlyAtHome)
         EXPECT_EQ(IconRect()->anchoredPosition(), c.position);
         EXPECT_FLOAT_EQ(m_Layer->Hue(), c.isHome ? 0.0f : 0.3f);
     }
+}
+
+// Over a board no star may show through a translucent tile: they gather above it. Home shows
+// them all where they were.
+TEST_F(BGCanvasTest, OverABoardTheStarsShineOnlyAboveItAndHomeGetsThemAllBack)
+{
+    const auto starsOf = [this] {
+        std::vector<RectTransform*> shining;
+        GameObject* stars = m_Layer->m_StarsObj.Get();
+        for (int i = 0; stars != nullptr && i < stars->transform()->childCount(); ++i) {
+            GameObject* star = stars->transform()->GetChild(i)->gameObject();
+            if (star->activeSelf())
+                shining.push_back(RectTransform::Of(star->transform()));
+        }
+        return shining;
+    };
+    Enter("Home");
+    m_Layer->EnterScene(true);
+    const std::vector<RectTransform*> all = starsOf();
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(Theme::Sky::StarCount));
+    std::vector<Vector2> homeAnchors;
+    for (RectTransform* star : all)
+        homeAnchors.push_back(star->anchorMin());
+    const float lowest = std::min_element(all.begin(), all.end(), [](auto* a, auto* b) {
+                             return a->anchorMin().y < b->anchorMin().y;
+                         })[0]->anchorMin().y;
+    EXPECT_LT(lowest, 0.5f) << "home's stars fill the sky";
+
+    Enter("Game");
+    m_Layer->EnterScene(false);
+    const std::vector<RectTransform*> above = starsOf();
+    EXPECT_GE(above.size(), 5u) << "a few stars still twinkle";
+    for (RectTransform* star : above)
+        EXPECT_GE(star->anchorMin().y, 1.0f - Theme::Sky::GameStarBand / 1920.0f - 0.001f);
+
+    Enter("Home");
+    m_Layer->EnterScene(true);
+    const std::vector<RectTransform*> back = starsOf();
+    ASSERT_EQ(back.size(), homeAnchors.size());
+    for (std::size_t i = 0; i < back.size(); ++i)
+        EXPECT_EQ(back[i]->anchorMin(), homeAnchors[i]) << "star " << i << " is back in its place";
 }
 
 TEST_F(BGCanvasTest, HomeStopsATintStillRunningFromTheGame)
