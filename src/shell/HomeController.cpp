@@ -30,6 +30,8 @@
 #include "shell/Theme.h"
 #include "shell/UIManager.h"
 #include "shell/ScreenAdapter.h"
+#include "shop/IapWrapper.h"
+#include "shop/PurchaseManager.h"
 
 #include <set>
 #include <string>
@@ -56,7 +58,10 @@ void ServiceUnavailable(const std::string& what)
 
 void BuyProduct(const char* product, const char* place)
 {
-    ServiceUnavailable(std::string("the store gateway (purchase of ") + product + " from " + place + ")");
+    if (IapWrapper* gateway = IapWrapper::Instance())
+        gateway->BuyProduct(product, place);
+    else
+        ServiceUnavailable(std::string("the store gateway (purchase of ") + product + " from " + place + ")");
 }
 
 void RequestConsentDecision()
@@ -72,7 +77,7 @@ void SendAttributionEvent(const char* type)
 
 void ReportSpendingTier()
 {
-    ServiceUnavailable("the purchase records (spending tier report)");
+    PurchaseManager::Instance().LogIAPLevel();
 }
 
 AnalyticsManager& Analytics()
