@@ -72,15 +72,19 @@ TEST(Material, HueShiftTurnsTheColourWheel)
     EXPECT_NE(m.Key(), quarter);
 }
 
-TEST(Material, MoonShadowSlidesAcrossWithRange)
+// A white square of the given size under the moon's phase at that range.
+Bitmap ShadedMoon(float range, int size)
 {
     Material m(MaterialEffect::MoonPhase);
-    auto shade = [&](float range) {
-        m.SetFloat("_Range", range);
-        Bitmap b = Filled(Color::White(), 40);
-        m.Apply(b);
-        return b;
-    };
+    m.SetFloat("_Range", range);
+    Bitmap b = Filled(Color::White(), size);
+    m.Apply(b);
+    return b;
+}
+
+TEST(Material, MoonShadowSlidesAcrossWithRange)
+{
+    auto shade = [](float range) { return ShadedMoon(range, 40); };
     const Bitmap fresh = shade(0.0f); // the shadow covers the disc
     EXPECT_LT(fresh.Get(20, 20).r, 0.3f);
     const Bitmap full = shade(1.0f); // the shadow has slid off
@@ -97,11 +101,8 @@ TEST(Material, MoonShadowSlidesAcrossWithRange)
 // jagged notch, so it waits until it is deeper and then darkens gradually.
 TEST(Material, AShadowThatOnlyGrazesTheFullMoonLeavesNoNotch)
 {
-    Material m(MaterialEffect::MoonPhase);
-    auto darkest = [&](float range) {
-        m.SetFloat("_Range", range);
-        Bitmap b = Filled(Color::White(), 256);
-        m.Apply(b);
+    auto darkest = [](float range) {
+        const Bitmap b = ShadedMoon(range, 256);
         float least = 1.0f;
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
