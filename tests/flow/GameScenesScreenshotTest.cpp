@@ -315,6 +315,23 @@ TEST_P(GameScenesScreenshotTest, MidGameEachSceneShowsTheAccentAddTheScoreOnTopA
     }
 }
 
+// An armed Swap covers the other buttons of the bar with its mask: they look covered, so the
+// player sees why they do not answer; Swap itself, which takes the swap back, stays bright.
+TEST_P(GameScenesScreenshotTest, AnArmedSwapDimsTheButtonsItsMaskCoversButNotSwap)
+{
+    PlayOnePair(pairwell::Scene::Game);
+    Capture(pairwell::Scene::Game, "swap_before");
+    const float shuffle = WhiteShare("ShufflePropBtn");
+    const float swap = WhiteShare("SwapPropBtn");
+    ASSERT_GT(shuffle, 0.01f);
+    Tap("SwapPropBtn");
+    RunFrames(FramesPerSecond / 2);
+    Refresh();
+    Capture(pairwell::Scene::Game, "swap_armed");
+    EXPECT_LT(WhiteShare("ShufflePropBtn"), shuffle / 3.0f) << "Shuffle under the mask";
+    EXPECT_GT(WhiteShare("SwapPropBtn"), swap / 2.0f) << "Swap above it";
+}
+
 TEST_P(GameScenesScreenshotTest, AFreshClassicGameShowsDimmedDiscsAndSkyBelowItsRows)
 {
     Enter(pairwell::Scene::Game);
