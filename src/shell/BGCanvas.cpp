@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -232,8 +233,14 @@ void BGCanvas::ShowStars(bool isHome)
     GameObject* stars = m_StarsObj.Get();
     if (stars == nullptr)
         return;
-    // Over a board every other star gathers in the band above it, in the same order.
-    const float band = Theme::Sky::GameStarBand / ScreenAdapter::LayerSize(stars).y;
+    // Over a board every other star gathers in the band above it, in the same order; at home
+    // none stands behind the translucent mode entries.
+    const Vector2 layer = ScreenAdapter::LayerSize(stars);
+    const float band = Theme::Sky::GameStarBand / layer.y;
+    const HomeLayout::Column column = HomeLayout::ColumnFor(layer.y);
+    const float modesTop = column.modesDrop - HomeLayout::ModesHeight() / 2.0f;
+    const float modesBottom = column.modesDrop + HomeLayout::ModesHeight() / 2.0f;
+    const float modesHalfWidth = Theme::Home::ModeSize.x / 2.0f;
     const std::vector<StarSpot>& spots = StarSpots();
     const int count = std::min(stars->transform()->childCount(), static_cast<int>(spots.size()));
     for (int i = 0; i < count; ++i) {
@@ -243,7 +250,10 @@ void BGCanvas::ShowStars(bool isHome)
             anchor.y = 1.0f - (1.0f - anchor.y) * band;
         if (auto* rect = RectTransform::Of(star->transform()))
             rect->SetAnchors(anchor, anchor);
-        star->SetActive(isHome || i % 2 == 0);
+        const float drop = (1.0f - anchor.y) * layer.y;
+        const bool behindModes = drop > modesTop && drop < modesBottom &&
+                                 std::abs(anchor.x - 0.5f) * layer.x < modesHalfWidth;
+        star->SetActive(isHome ? !behindModes : i % 2 == 0);
     }
 }
 

@@ -221,8 +221,8 @@ TEST_F(BGCanvasTest, EnterScenePlacesTheIconAndShowsCloudsAndLightOnlyAtHome)
 }
 
 // Over a board no star may show through a translucent tile: they gather above it. Home shows
-// them all where they were.
-TEST_F(BGCanvasTest, OverABoardTheStarsShineOnlyAboveItAndHomeGetsThemAllBack)
+// them where they were, but for those behind its translucent mode entries.
+TEST_F(BGCanvasTest, OverABoardTheStarsShineOnlyAboveItAndHomeGetsThemBack)
 {
     const auto starsOf = [this] {
         std::vector<RectTransform*> shining;
@@ -237,7 +237,15 @@ TEST_F(BGCanvasTest, OverABoardTheStarsShineOnlyAboveItAndHomeGetsThemAllBack)
     Enter("Home");
     m_Layer->EnterScene(true);
     const std::vector<RectTransform*> all = starsOf();
-    EXPECT_EQ(all.size(), static_cast<std::size_t>(Theme::Sky::StarCount));
+    EXPECT_GT(all.size(), static_cast<std::size_t>(Theme::Sky::StarCount) / 2);
+    EXPECT_LT(all.size(), static_cast<std::size_t>(Theme::Sky::StarCount)) << "none behind the mode entries";
+    const HomeLayout::Column column = HomeLayout::ColumnFor(1920.0f);
+    for (RectTransform* star : all) {
+        const float drop = (1.0f - star->anchorMin().y) * 1920.0f;
+        const bool inColumn = std::abs(star->anchorMin().x - 0.5f) * 1080.0f < Theme::Home::ModeSize.x / 2.0f;
+        EXPECT_FALSE(inColumn && std::abs(drop - column.modesDrop) < HomeLayout::ModesHeight() / 2.0f)
+            << "a star behind the mode entries";
+    }
     std::vector<Vector2> homeAnchors;
     for (RectTransform* star : all)
         homeAnchors.push_back(star->anchorMin());
