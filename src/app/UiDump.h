@@ -20,11 +20,11 @@ public:
         // on a layer that takes input, not blocked or disabled by a group.
         bool interactable = false;
         std::optional<std::string> text; // what its text shows, markup removed
+        std::vector<Node> children;
         // The pointer stops at it, whether or not anything answers (a window's dim does).
         bool blocks = false;
         // False when a group above it (or its own) is fully transparent: it is there but unseen.
         bool visible = true;
-        std::vector<Node> children;
     };
 
     // The screen, with every active root drawing layer below it in drawing order.

@@ -65,7 +65,7 @@ public:
         Shape shape;
         std::filesystem::path folder;
         std::string script;
-        std::optional<std::filesystem::path> dataDir;
+        std::optional<std::filesystem::path> dataDir = std::nullopt;
         int seed = 1;
     };
     struct Outcome {
