@@ -55,7 +55,7 @@ protected:
     static std::string FaultsAfterOpening(int frames = 200)
     {
         RunFrames(frames);
-        return LayoutCheck::Report(LayoutCheck::Outcome{UiDump::Collect(), "", {}});
+        return LayoutCheck::ReportOnScreen();
     }
 
     std::unique_ptr<NullRenderer> m_Screen;

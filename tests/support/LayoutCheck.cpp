@@ -280,6 +280,11 @@ std::string LayoutCheck::TapOn(const Node& screen, std::string_view name)
     return fmt::format("tap {:.0f} {:.0f}\n", at.x, at.y);
 }
 
+std::string LayoutCheck::ReportOnScreen(const Rules& rules)
+{
+    return Report(Outcome{UiDump::Collect(), "", {}}, rules);
+}
+
 std::string LayoutCheck::Report(const Outcome& run, const Rules& rules)
 {
     if (!run.screen)

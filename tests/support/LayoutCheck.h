@@ -15,15 +15,19 @@ namespace pairwell::testsupport {
 // the board; a button too small for a finger; a board whose view runs under the bottom bar; a
 // decoration of the sky (the moon) over any of them.
 //
+//   // headless, in a test's own process, once the window has opened:
+//   EXPECT_EQ(LayoutCheck::ReportOnScreen(), "");
+//
+//   // or through the built program, offscreen:
 //   for (const auto& shape : LayoutCheck::PhoneShapes()) {
-//       const auto run = LayoutCheck::Run({.scene = "Home", .shape = shape, .folder = dir});
+//       const auto run = LayoutCheck::Run({"Home", shape, dir / shape.name, "wait 90\n"});
 //       EXPECT_EQ(LayoutCheck::Report(run), "") << shape.name;
 //   }
 //
 // Only what is in front counts: a full-screen layer that stops the pointer (a window's dim, the
 // message layer of a tutorial) covers everything drawn before it, so a window is checked on
-// its own; what a transparent group hides ("visible": false) is not on screen. The board is the object named "ShowRect"; its cells ("Cell x-y") are checked where
-// its view shows them.
+// its own; what a transparent group hides ("visible": false) is not on screen. The board is
+// the object named "ShowRect"; its cells ("Cell x-y") are checked where its view shows them.
 class LayoutCheck {
 public:
     using Node = UiDump::Node;
@@ -81,6 +85,11 @@ public:
     // The faults of a run as one text, "" when there are none (a failed run is a fault too).
     static std::string Report(const Outcome& run, const Rules& rules);
     static std::string Report(const Outcome& run) { return Report(run, Rules{}); }
+    // The faults of what this process shows now (UiDump::Collect), for headless scenes and
+    // windows: install a renderer of the shape first and fit layers made before it
+    // (ScreenAdapter::Fit).
+    static std::string ReportOnScreen(const Rules& rules);
+    static std::string ReportOnScreen() { return ReportOnScreen(Rules{}); }
 };
 
 } // namespace pairwell::testsupport

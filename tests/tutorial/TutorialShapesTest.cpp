@@ -61,7 +61,7 @@ protected:
         return *controller;
     }
 
-    static std::string Faults() { return LayoutCheck::Report(LayoutCheck::Outcome{UiDump::Collect(), "", {}}); }
+    static std::string Faults() { return LayoutCheck::ReportOnScreen(); }
 
     // The message layer up with a long message and the pairs-left number lifted over it.
     static std::string FaultsUnderTheMessageLayer(GuideMaskLayer& mask, platform::RectTransform* pairs)
