@@ -29,19 +29,27 @@ public:
         // One twinkle, dim to bright and back.
         static constexpr float StarTwinkleTime = 2.4f;
         static constexpr float StarMinAlpha = 0.25f;
+        // In the game-like scenes the stars gather in this band below the top edge, above the
+        // board.
+        static constexpr float GameStarBand = 340.0f;
     };
 
     // The moon of the game icon.
     struct Moon {
         static constexpr Color Lit = Color::FromHex(0xF6EDC4FF, true);
         static constexpr Color Mare = Color::FromHex(0xD9CFA6FF, true);
-        // Brightness and opacity left in the dark part of the disc.
+        // Brightness and opacity left in the dark part of the disc: opaque, so no star of the
+        // sky behind shows through the moon.
         static constexpr float ShadowBrightness = 0.15f;
-        static constexpr float ShadowAlpha = 0.45f;
+        static constexpr float ShadowAlpha = 1.0f;
         static constexpr Color Glow = Color::FromHex(0xF6EDC41F, true);
         static constexpr Color Sparkle = Color::FromHex(0xFFF6D8FF, true);
         static constexpr float HomeSize = 300.0f;
         static constexpr float GameSize = 140.0f;
+        // In the game-like scenes the moon hangs left of the score, below the corner button,
+        // clear of the score, the pills and the board wherever it swings (x from the middle,
+        // drop from the top edge).
+        static constexpr Vector2 GameSpot{-390.0f, 250.0f};
         // The glow reaches this far beyond the disc, as a share of its diameter.
         static constexpr float GlowScale = 2.2f;
         // The moon swings on an arc of this radius around a centre below it.
@@ -93,19 +101,18 @@ public:
         static constexpr float PillHeight = 76.0f;
         static constexpr Color MultiplierPill = Color::FromHex(0xE0AE2AFF, true);
         static constexpr Color MultiplierText = Color::FromHex(0x2A2340FF, true);
-        // Layout, in units from the screen's centre: the corner buttons and the two pills
-        // between them on the top row, the score below them, in front of the moon.
-        static constexpr float TopRowY = 866.0f;
+        // The top bar hangs from the screen's top edge: the corner buttons and the two pills
+        // between them on the top row, the score below them. Drops are from the top edge to
+        // a centre, x from the middle of the screen.
+        static constexpr float TopRowDrop = 94.0f;
         static constexpr float CornerX = 420.0f;
         static constexpr float InfoX = 150.0f;
         static constexpr Vector2 InfoPill{270.0f, PillHeight};
         static constexpr float InfoIconSize = 40.0f;
         static constexpr float InfoIconInset = 44.0f;
-        static constexpr float ScoreY = 735.0f;
-        static constexpr Vector2 ScoreBox{620.0f, ScoreSize * 1.2f};
-        // A soft patch of night behind the score keeps its digits clear of the moon.
-        static constexpr Color ScoreHalo = Color::FromHex(0x11163AB0, true);
-        static constexpr Vector2 ScoreHaloSize{560.0f, 250.0f};
+        static constexpr float ScoreDrop = 225.0f;
+        // Six digits wide; the moon hangs left of it and the pass bonus right of it.
+        static constexpr Vector2 ScoreBox{500.0f, ScoreSize * 1.1f};
         // The pairs-left number with its word after it.
         static constexpr const char* PairsWord = "left";
         static constexpr float PairsWordGap = 12.0f;
@@ -139,10 +146,15 @@ public:
         static constexpr float BadgeTextSize = 36.0f;
         static constexpr Color BarFill = Color::FromHex(0x1A1B3CE0, true);
         static constexpr float BarHeight = 340.0f;
+        // The bar's buttons and names keep this much more above its lower edge: room for the
+        // gesture bar of a phone without buttons.
+        static constexpr float GestureMargin = 40.0f;
         static constexpr float BarRadius = 60.0f;
         // Button slots of the bar, this far apart; the Swap glow rings its button.
         static constexpr float SlotSpacing = 210.0f;
         static constexpr float GlowSize = PropSize + 40.0f;
+        // While a Swap or Hint mask is up the buttons under it are dimmed, as a window dims.
+        static constexpr Color MaskDim = Color::FromHex(0x05061499, true);
         // Pressed buttons darken to this tint.
         static constexpr Color Pressed = Color::FromHex(0xC8C8C8FF, true);
     };
@@ -230,10 +242,15 @@ public:
     struct GameWindow {
         static constexpr float CardWidth = 880.0f;
         static constexpr float PanelCardHeight = 1240.0f;
+        // A card keeps at least this much of the screen around it; one too large shrinks, but
+        // never so far that its buttons (136 units) get smaller than a finger.
+        static constexpr float ScreenMargin = 40.0f;
+        static constexpr float MinFitScale = Button::MinTarget / 136.0f;
         static constexpr float ButtonWidth = 680.0f;
         static constexpr float ButtonGap = 40.0f;
         static constexpr float ButtonIconSize = 64.0f;
-        static constexpr float CloseButtonSize = 120.0f;
+        // A little over a finger, so a card shrunk to fit a short screen keeps it one.
+        static constexpr float CloseButtonSize = 136.0f;
         static constexpr float CloseIconSize = 60.0f;
         // The secondary actions beside the one accent action.
         static constexpr Color Secondary = Color::FromHex(0x44467EFF, true);
@@ -259,6 +276,7 @@ public:
         // The mode picture of the new-game question.
         static constexpr float ModeIconSize = 180.0f;
         // The first-game gift: box, lid, ribbon and the props that come out.
+        static constexpr Color GiftDim = Color::FromHex(0x050614E0, true);
         static constexpr Vector2 GiftBoxSize{380.0f, 300.0f};
         static constexpr Vector2 GiftLidSize{430.0f, 110.0f};
         static constexpr float GiftRibbonWidth = 70.0f;
@@ -283,9 +301,17 @@ public:
     struct Home {
         static constexpr FontFace TitleFont = FontFace::Bold;
         static constexpr float TitleSize = 170.0f;
-        // Centres, from the top of the screen.
-        static constexpr float TitleY = 700.0f;
-        static constexpr float FirstModeY = 1005.0f;
+        static constexpr float TitleHeight = TitleSize * 1.2f;
+        // The moon, the title and the mode entries stand as one column between the corner
+        // buttons and the bottom row: the column starts StackTop below the top edge and ends
+        // StackBottom above the lower edge. The moon keeps these gaps at least; on a short
+        // screen it shrinks (to MinMoonSize at most) before anything else does, and on a
+        // tall one the room left over is shared around the column.
+        static constexpr float StackTop = 210.0f;
+        static constexpr float StackBottom = 300.0f;
+        static constexpr float MoonGap = 20.0f;
+        static constexpr float TitleGap = 40.0f;
+        static constexpr float MinMoonSize = 150.0f;
         static constexpr Vector2 ModeSize{860.0f, 210.0f};
         static constexpr float ModeSpacing = 40.0f;
         static constexpr float ModeRadius = 44.0f;
@@ -306,8 +332,9 @@ public:
         static constexpr Vector2 NoAdsPill{280.0f, 88.0f};
         static constexpr Color NoAdsIcon = Color::FromHex(0xF0474FFF, true);
         static constexpr float NoAdsTextSize = 44.0f;
-        // The shop and statistics buttons at the bottom, with their labels below.
-        static constexpr float BottomButtonY = 1780.0f;
+        // The shop and statistics buttons at the bottom, their centres this far above the
+        // lower edge, with their labels below (clear of a gesture bar).
+        static constexpr float BottomButtonLift = 200.0f;
         static constexpr float BottomButtonGap = 320.0f;
         static constexpr float BottomLabelDrop = 96.0f;
         static constexpr Color ButtonFill = Color::FromHex(0x3F3D72D0, true);
@@ -346,7 +373,7 @@ public:
         // Free space between the board and the bottom bar.
         static constexpr float BoardGap = 20.0f;
         // The pass owner's point bonus sits right of the score, clear of the moon and the shop.
-        static constexpr Vector2 BonusBadgePosition{320.0f, Hud::ScoreY};
+        static constexpr Vector2 BonusBadgePosition{320.0f, -Hud::ScoreDrop};
     };
     // ---- end of the game scene values ----
     // ---- Season pass: values the season pass screens add ----
@@ -468,18 +495,16 @@ public:
         // The highlighted words of the lessons' messages carry their own colour tags.
         static constexpr Color Highlight = Color::FromHex(0xEDB523FF, true);
         static constexpr char32_t BackGlyph = 0xe5c4; // arrow_back
-        // The pairs-left pill at the top centre, from the screen's centre.
-        static constexpr Vector2 PairsPosition{0.0f, Hud::TopRowY};
-        // The message line above the board, clear of the moon.
-        static constexpr float MessageY = 440.0f;
+        // The pairs-left pill at the top centre, hanging from the top edge.
+        static constexpr Vector2 PairsPosition{0.0f, -Hud::TopRowDrop};
+        // The lesson (its message right above its board) stands between this drop from the
+        // top edge, below the back button and the moon, and the bottom bar.
+        static constexpr float LessonTop = Moon::GameSpot.y + Moon::GameSize / 2.0f + 10.0f;
         static constexpr Vector2 MessageBox{980.0f, 300.0f};
         static constexpr float MessageSize = 56.0f;
         static constexpr FontFace MessageFont = FontFace::Bold;
-        // The board's top edge from the top of the screen, and its four rows.
-        static constexpr float BoardTop = 720.0f;
+        // The board's four rows.
         static constexpr int ShownRows = 4;
-        // The bottom bar stands this far above the screen's edge (no banner here).
-        static constexpr float BarY = 60.0f;
         // The message layer: a card in the middle of a dimmed screen, the tap label below it.
         static constexpr Vector2 MaskCardSize{900.0f, 460.0f};
         static constexpr float MaskCardY = 40.0f;
@@ -497,16 +522,12 @@ public:
     // ---- First game: values the first-game tutorial adds ----
     struct FirstGame {
         static constexpr char32_t BackGlyph = 0xe5c4; // arrow_back
-        // The message line between the score and the board, centred from the screen's centre;
-        // its texts carry their own sizes and colours.
-        static constexpr float MessageY = 395.0f;
+        // The message right above the board, below the score and the moon; its texts carry
+        // their own sizes and colours.
+        static constexpr float LessonTop = Guide::LessonTop;
         static constexpr Vector2 MessageBox{1000.0f, 350.0f};
         static constexpr float MessageSize = 50.0f;
         static constexpr FontFace MessageFont = FontFace::Bold;
-        // The board's top edge from the top of the screen; six rows fit above the bar.
-        static constexpr float BoardTop = 760.0f;
-        // No banner here: the bar stands a little above the screen's edge, clear of it.
-        static constexpr float BarY = 60.0f;
     };
     // ---- end of the first game values ----
 };
