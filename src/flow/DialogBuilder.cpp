@@ -28,7 +28,6 @@ using Window = Theme::Window;
 using Look = Theme::GameWindow;
 
 constexpr float ShadowDrop = 18.0f;
-constexpr int ShadowRings = 6;
 // The close button's gap to the card's edges.
 constexpr float CloseInset = 20.0f;
 
@@ -105,15 +104,11 @@ Image* DialogBuilder::AddDim(GameObject* parent)
 RectTransform* DialogBuilder::AddCard(GameObject* parent, Vector2 size, Vector2 position)
 {
     RectTransform* content = Place("Content", parent, size, position);
-    // A soft shadow: rings of the shadow colour, fainter the further out they reach.
-    for (int ring = ShadowRings; ring >= 1; --ring) {
-        const float spread = Window::ShadowSpread * static_cast<float>(ring) / ShadowRings;
-        const Vector2 ringSize = size + Vector2{2.0f * spread, 2.0f * spread};
-        Color shade = Window::Shadow;
-        shade.a /= static_cast<float>(ShadowRings);
-        AddImage(Place("Shadow", content->gameObject(), ringSize, {0.0f, -ShadowDrop}),
-                 Sprite::RoundedRect(Window::CardRadius + spread, ringSize), shade);
-    }
+    // A soft shadow in one picture: a card's frames draw it every frame.
+    const float spread = Window::ShadowSpread;
+    const Vector2 shadowSize = size + Vector2{2.0f * spread, 2.0f * spread};
+    AddImage(Place("Shadow", content->gameObject(), shadowSize, {0.0f, -ShadowDrop}),
+             Sprite::SoftRect(Window::CardRadius + spread, 2.0f * spread, shadowSize), Window::Shadow);
     AddImage(Place("Rim", content->gameObject(), size + Vector2{4.0f, 4.0f}),
              Sprite::RoundedRect(Window::CardRadius + 2.0f, size), Window::CardRim);
     // The card itself takes the pointer, so a tap on it never reaches the dimmed screen.

@@ -116,7 +116,9 @@ platform::Text* HudBuilder::AddScoreText(GameObject* parent, const char* name)
 
 TenPassButton* HudBuilder::AddPassButton(GameObject* parent)
 {
-    return TenPassButton::Build(parent, Theme::Pass::ButtonPosition);
+    TenPassButton* button = TenPassButton::Build(parent, {});
+    HangFromTop(RectTransform::Of(button->transform()), Theme::Pass::ButtonPosition);
+    return button;
 }
 
 RectTransform* HudBuilder::AddBottomBar(GameObject* parent, float bannerSpace)

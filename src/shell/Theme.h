@@ -372,8 +372,9 @@ public:
         static constexpr float BoardTop = 350.0f;
         // Free space between the board and the bottom bar.
         static constexpr float BoardGap = 20.0f;
-        // The pass owner's point bonus sits right of the score, clear of the moon and the shop.
-        static constexpr Vector2 BonusBadgePosition{320.0f, -Hud::ScoreDrop};
+        // The pass owner's point bonus sits right of the score, clear of the moon, the shop and
+        // the pass button.
+        static constexpr Vector2 BonusBadgePosition{305.0f, -Hud::ScoreDrop};
     };
     // ---- end of the game scene values ----
     // ---- Season pass: values the season pass screens add ----
@@ -453,12 +454,12 @@ public:
         static constexpr Color BoxMedium = Color::FromHex(0xB36CF0FF, true);
         static constexpr Color BoxLarge = Color::FromHex(0xFF6F7DFF, true);
         static constexpr Color BoxRibbon = Color::FromHex(0xFFD166FF, true);
-        // The pass button of the game screens, left of the score.
-        // Left of the score, below the pause button and above the board, clear of the moon.
-        static constexpr Vector2 ButtonSize{200.0f, 150.0f};
-        static constexpr Vector2 ButtonPosition{-425.0f, Hud::ScoreY - 20.0f};
+        // The pass button of the game screens: right of the score, below the shop button and above
+        // the board, across from the moon (x from the middle, drop from the top edge).
+        static constexpr Vector2 ButtonSize{150.0f, 150.0f};
+        static constexpr Vector2 ButtonPosition{456.0f, 242.0f};
         static constexpr float ButtonDisc = 96.0f;
-        static constexpr Vector2 ButtonBar{170.0f, 22.0f};
+        static constexpr Vector2 ButtonBar{126.0f, 22.0f};
         static constexpr float ButtonLevelSize = 46.0f;
         static constexpr Color ButtonDiscFill = Color::FromHex(0x5A3F7EFF, true);
         // Dialogs of the pass.

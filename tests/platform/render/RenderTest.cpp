@@ -29,6 +29,34 @@ TEST(ShapeRasterizer, RoundedRectIsOpaqueInsideClearInCornersSoftOnEdges)
     EXPECT_LT(Alpha(b, 5, 6), 230);
 }
 
+TEST(ShapeRasterizer, SoftRectIsOpaqueInsideAndFadesSteadilyToNothingAtItsBorder)
+{
+    const Bitmap b = ShapeRasterizer::SoftRect(200, 120, 30, 40);
+    EXPECT_EQ(Alpha(b, 100, 60), 255);
+    EXPECT_EQ(Alpha(b, 100, 40), 255); // the fade is only the outer 40 pixels
+    EXPECT_LE(Alpha(b, 100, 0), 2);
+    EXPECT_LE(Alpha(b, 0, 60), 2);
+    EXPECT_EQ(Alpha(b, 0, 0), 0);
+    int previous = -1;
+    for (int y = 0; y <= 40; ++y) {
+        EXPECT_GE(Alpha(b, 100, y), previous) << y;
+        previous = Alpha(b, 100, y);
+    }
+    EXPECT_GT(Alpha(b, 100, 20), 80);
+    EXPECT_LT(Alpha(b, 100, 20), 180);
+}
+
+TEST(Sprite, ASoftRectOfAnotherSizeOrSoftnessIsAnotherTexture)
+{
+    NullRenderer r;
+    r.BeginFrame(Color::Black());
+    const Texture* shadow = r.SpriteTexture(*Sprite::SoftRect(20, 36), 300, 200, 0.5f);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(r.SpriteTexture(*Sprite::SoftRect(20, 36), 300, 200, 0.5f), shadow);
+    EXPECT_NE(r.SpriteTexture(*Sprite::SoftRect(20, 36), 310, 200, 0.5f), shadow);
+    EXPECT_NE(r.SpriteTexture(*Sprite::SoftRect(20, 12), 300, 200, 0.5f), shadow);
+}
+
 TEST(ShapeRasterizer, EllipseRingAndGradient)
 {
     const Bitmap circle = ShapeRasterizer::Ellipse(64, 64);
