@@ -27,6 +27,7 @@
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/LoadController.h"
+#include "shell/NativeUtil.h"
 #include "shell/Random.h"
 
 #include <fstream>
@@ -154,6 +155,7 @@ void App::StartServices(const AppSettings& settings)
 {
     WebRequests::Install(std::make_unique<HttpClient>());
     WebBrowser::Install(std::make_unique<Browser>());
+    NativeUtil::SetAddresses(settings.legalPages);
     ReviewService::Install(std::make_unique<SimulatedReviewService>());
     AnalyticsServiceSettings services;
     services.dataDir = DataFolder::Path();

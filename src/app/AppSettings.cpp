@@ -1,12 +1,29 @@
 #include "app/AppSettings.h"
 
 #include "platform/core/Log.h"
+#include "platform/net/Browser.h"
 #include "platform/resources/JsonValue.h"
 
 #include <fstream>
 #include <iterator>
 
 namespace pairwell {
+
+namespace {
+
+// A page address from the settings, or the default with a log line when it is no web address.
+void ReadPageAddress(const platform::JsonValue& json, const char* key, std::string& address)
+{
+    if (!json.Has(key))
+        return;
+    const std::string value = json[key].AsString();
+    if (platform::Browser::IsWebUrl(value))
+        address = value;
+    else
+        platform::Log::Warning("AppSettings {} is not an http or https address; using {}", key, address);
+}
+
+} // namespace
 
 AppSettings AppSettings::Load(const std::filesystem::path& dataDir)
 {
@@ -42,6 +59,8 @@ AppSettings AppSettings::Parse(const std::string& text)
             if (devices[i].IsString())
                 settings.adTestDevices.push_back(devices[i].AsString());
     }
+    ReadPageAddress(*json, "privacyPolicyUrl", settings.legalPages.privacyPolicy);
+    ReadPageAddress(*json, "termsOfUseUrl", settings.legalPages.termsOfUse);
     return settings;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/NativeUtil.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@ struct AppSettings {
     double adFillRate = 1.0;                  // chance that an ad load fills, 0..1
     // Test-device ids handed to the ad network, 8-4-4-4-12 hex form.
     std::vector<std::string> adTestDevices = {"00000000-0000-0000-0000-000000000000"};
+    // The privacy-policy and terms-of-service pages ("privacyPolicyUrl", "termsOfUseUrl");
+    // only http and https addresses are taken.
+    NativeUtil::Addresses legalPages;
 
     static constexpr const char* FileName = "settings.json";
     static AppSettings Load(const std::filesystem::path& dataDir);

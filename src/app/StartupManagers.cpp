@@ -4,6 +4,7 @@
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
 #include "platform/core/GameObject.h"
+#include "shell/ShellWindows.h"
 
 namespace pairwell {
 
@@ -11,6 +12,7 @@ platform::GameObject* StartupManagers::Create()
 {
     // Before anything can open a window by name.
     GameWindows::RegisterTemplates();
+    ShellWindows::RegisterTemplates();
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();
