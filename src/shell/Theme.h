@@ -416,8 +416,8 @@ public:
         static constexpr float TitleY = 520.0f;
         // A row of the card: icon, label and, on the right, its switch or chips.
         static constexpr Vector2 RowSize{780.0f, 124.0f};
-        static constexpr float RowPitch = 144.0f;
-        static constexpr float FirstRowY = 360.0f;
+        static constexpr float RowPitch = 150.0f;
+        static constexpr float FirstRowY = 330.0f;
         static constexpr float RowIconX = -320.0f;
         static constexpr float RowIconSize = 60.0f;
         static constexpr float LabelX = -250.0f;
@@ -444,31 +444,31 @@ public:
         static constexpr char32_t PrivacyGlyph = 0xe32a; // security
     };
     struct ModeData {
-        static constexpr Vector2 CardSize{1000.0f, 1480.0f};
-        static constexpr float TitleY = 630.0f;
-        static constexpr float TotalCaptionY = 530.0f;
-        static constexpr float TotalY = 445.0f;
+        static constexpr Vector2 CardSize{1000.0f, 1400.0f};
+        static constexpr float TitleY = 595.0f;
+        static constexpr float TotalCaptionY = 500.0f;
+        static constexpr float TotalY = 415.0f;
         static constexpr float TotalSize = 100.0f;
         static constexpr float CaptionSize = 36.0f;
         // The window onto the strip of pages, the pages and the step between them.
         static constexpr Vector2 ViewSize{1000.0f, 840.0f};
-        static constexpr float ViewY = -30.0f;
-        static constexpr Vector2 PageSize{740.0f, 800.0f};
+        static constexpr float ViewY = -55.0f;
+        static constexpr Vector2 PageSize{740.0f, 820.0f};
         static constexpr float PageSpacing = 50.0f;
         static constexpr Color Page = Color::FromHex(0x3A3B72FF, true);
         static constexpr Color PageRim = Color::FromHex(0xFFFFFF30, true);
         static constexpr float PageRadius = 40.0f;
-        static constexpr float PageIconY = 310.0f;
+        static constexpr float PageIconY = 320.0f;
         static constexpr float PageIconSize = 110.0f;
         // The five figures of a page, top to bottom.
-        static constexpr float FirstFigureY = 170.0f;
-        static constexpr float FigurePitch = 128.0f;
-        static constexpr Vector2 FigureSize{640.0f, 112.0f};
+        static constexpr float FirstFigureY = 160.0f;
+        static constexpr float FigurePitch = 122.0f;
+        static constexpr Vector2 FigureSize{640.0f, 106.0f};
         static constexpr float FigureLabelSize = 38.0f;
         static constexpr float FigureValueSize = 64.0f;
         static constexpr float FigureIconSize = 48.0f;
         // The dots under the pages: the shown mode's dot larger and white.
-        static constexpr float DotsY = -560.0f;
+        static constexpr float DotsY = -580.0f;
         static constexpr float DotGap = 56.0f;
         static constexpr float DotOnSize = 24.0f;
         static constexpr float DotOffSize = 20.0f;
