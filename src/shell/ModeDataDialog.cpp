@@ -284,7 +284,7 @@ platform::GameObject* ModeDataDialog::Build(platform::GameObject* parent)
     AddCaption(card, "TotalScoreLabel", "Total score", Look::TotalCaptionY);
     window->m_TotalScoreText = DialogBuilder::AddText(card, "TotalScoreText", "0", Window::TitleFont, Look::TotalSize,
                                                       Window::Title, {0.0f, Look::TotalY},
-                                                      {Look::CardSize.x - 2.0f * Window::Padding, Look::TotalSize * 1.3f});
+                                                      {Look::CardSize.x - 2.0f * Window::Padding, Look::TotalSize * 1.2f});
 
     // The view clips the strip to the card; the neighbouring pages peek in at its edges.
     RectTransform* view = DialogBuilder::Place("PageView", card, Look::ViewSize, {0.0f, Look::ViewY});

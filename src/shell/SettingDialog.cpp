@@ -45,14 +45,15 @@ float RowY(int row)
 }
 
 // A tile across the card with the row's icon and label on its left; returns the tile.
-GameObject* AddRow(GameObject* card, const char* name, const std::string& label, char32_t glyph, int row)
+GameObject* AddRow(GameObject* card, const char* name, const std::string& label, char32_t glyph, int row,
+                   float labelWidth = Look::LabelWidth)
 {
     RectTransform* tile = DialogBuilder::Place(name, card, Look::RowSize, {0.0f, RowY(row)});
     HomeLayout::AddImage(tile, Sprite::RoundedRect(Look::RowSize.y / 2.0f, Look::RowSize), Theme::GameWindow::StatRow);
     DialogBuilder::AddIcon(tile->gameObject(), "Icon", glyph, Look::RowIconSize, {Look::RowIconX, 0.0f}, Window::Title);
     platform::Text* text = DialogBuilder::AddText(tile->gameObject(), "Label", label, Window::TitleFont, Window::BodySize,
-                                                  Window::Title, {Look::LabelX + Look::LabelWidth / 2.0f, 0.0f},
-                                                  {Look::LabelWidth, Look::RowSize.y});
+                                                  Window::Title, {Look::LabelX + labelWidth / 2.0f, 0.0f},
+                                                  {labelWidth, Look::RowSize.y});
     text->alignment = platform::TextAnchor::MiddleLeft;
     return tile->gameObject();
 }
@@ -200,8 +201,11 @@ platform::GameObject* SettingDialog::Build(platform::GameObject* parent)
     window->m_DragSwitch = AddSwitch(AddRow(card, "DragRow", "Drag to select", Look::DragGlyph, 2), "DragSwitch");
     window->m_TutorialBtn = AddPill(card, "TutorialBtn", "Tutorial", Theme::GameWindow::GuideGlyph,
                                     Look::RowSize, {0.0f, RowY(3)});
-    GameObject* howTo = AddRow(card, "HowToPlayRow", "How to play", Look::HowToGlyph, 4);
+    // The label ends where the chips begin.
     const float chipRight = Look::RowSize.x / 2.0f - Look::ChipSize.x / 2.0f - 8.0f;
+    const float chipsLeft = chipRight - 1.5f * Look::ChipSize.x - Look::ChipGap;
+    GameObject* howTo =
+        AddRow(card, "HowToPlayRow", "How to play", Look::HowToGlyph, 4, chipsLeft - Look::ChipGap - Look::LabelX);
     window->m_HowToPlaySurvivalBtn = AddChip(howTo, "HowToPlaySurvivalBtn", "Survival", chipRight);
     window->m_HowToPlayDynamicBtn =
         AddChip(howTo, "HowToPlayDynamicBtn", "Dynamic", chipRight - Look::ChipSize.x - Look::ChipGap);

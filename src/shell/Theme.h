@@ -444,15 +444,15 @@ public:
         static constexpr char32_t PrivacyGlyph = 0xe32a; // security
     };
     struct ModeData {
-        static constexpr Vector2 CardSize{1000.0f, 1400.0f};
-        static constexpr float TitleY = 595.0f;
-        static constexpr float TotalCaptionY = 500.0f;
-        static constexpr float TotalY = 415.0f;
+        static constexpr Vector2 CardSize{1000.0f, 1320.0f};
+        static constexpr float TitleY = 560.0f;
+        static constexpr float TotalCaptionY = 465.0f;
+        static constexpr float TotalY = 375.0f;
         static constexpr float TotalSize = 100.0f;
         static constexpr float CaptionSize = 36.0f;
         // The window onto the strip of pages, the pages and the step between them.
         static constexpr Vector2 ViewSize{1000.0f, 840.0f};
-        static constexpr float ViewY = -55.0f;
+        static constexpr float ViewY = -95.0f;
         static constexpr Vector2 PageSize{740.0f, 820.0f};
         static constexpr float PageSpacing = 50.0f;
         static constexpr Color Page = Color::FromHex(0x3A3B72FF, true);
@@ -468,7 +468,7 @@ public:
         static constexpr float FigureValueSize = 64.0f;
         static constexpr float FigureIconSize = 48.0f;
         // The dots under the pages: the shown mode's dot larger and white.
-        static constexpr float DotsY = -580.0f;
+        static constexpr float DotsY = -570.0f;
         static constexpr float DotGap = 56.0f;
         static constexpr float DotOnSize = 24.0f;
         static constexpr float DotOffSize = 20.0f;
