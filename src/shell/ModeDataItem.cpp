@@ -25,15 +25,6 @@ using platform::Text;
 using Look = Theme::ModeData;
 using Window = Theme::Window;
 
-char32_t GlyphOf(GameMode mode)
-{
-    switch (mode) {
-    case GameMode::Dynamic: return Theme::GameWindow::DynamicGlyph;
-    case GameMode::Survival: return Theme::GameWindow::SurvivalGlyph;
-    default: return Theme::GameWindow::ClassicGlyph;
-    }
-}
-
 platform::Color ColorOf(GameMode mode)
 {
     switch (mode) {
@@ -88,6 +79,15 @@ void ModeDataItem::OnCloned(const platform::CloneMap& map)
     m_ModeIcon = map.Map(m_ModeIcon.Get());
 }
 
+char32_t ModeDataItem::ModeGlyph(GameMode mode)
+{
+    switch (mode) {
+    case GameMode::Dynamic: return Theme::GameWindow::DynamicGlyph;
+    case GameMode::Survival: return Theme::GameWindow::SurvivalGlyph;
+    default: return Theme::GameWindow::ClassicGlyph;
+    }
+}
+
 std::string ModeDataItem::FormatTime(int seconds)
 {
     return GameBase::FormatUseTime(GameBase::TimeSpan(seconds));
@@ -103,7 +103,7 @@ void ModeDataItem::Show(GameMode mode)
     SetText(m_TotalTimeText, FormatTime(profile.GetTotalTime(mode)));
     SetText(m_TotalPairNumText, std::to_string(profile.GetTotalPairNum(mode)));
     if (platform::Image* icon = m_ModeIcon.Get()) {
-        icon->sprite = Sprite::IconCode(GlyphOf(mode), Look::PageIconSize);
+        icon->sprite = Sprite::IconCode(ModeGlyph(mode), Look::PageIconSize);
         icon->color = ColorOf(mode);
     }
 }
@@ -142,7 +142,7 @@ ModeDataItem* ModeDataItem::Build(GameObject* parent, const char* name)
     HomeLayout::AddImage(DialogBuilder::Stretch("Face", page), Sprite::RoundedRect(Look::PageRadius, Look::PageSize),
                          Look::Page, true);
     auto* item = page->AddComponent<ModeDataItem>();
-    item->m_ModeIcon = DialogBuilder::AddIcon(page, "ModeIcon", GlyphOf(GameMode::Classic), Look::PageIconSize,
+    item->m_ModeIcon = DialogBuilder::AddIcon(page, "ModeIcon", ModeGlyph(GameMode::Classic), Look::PageIconSize,
                                               {0.0f, Look::PageIconY}, ColorOf(GameMode::Classic));
     item->m_DoneNumText = AddFigure(page, "DoneNum", "Completed", Look::DoneGlyph, 0);
     item->m_BestScoreText = AddFigure(page, "BestScore", "Best score", Look::BestGlyph, 1);

@@ -30,6 +30,9 @@ public:
     void Show(GameMode mode);
     GameMode ShownMode() const { return m_GameMode; }
 
+    // The picture of a mode, as the pages and the mode cards show it.
+    static char32_t ModeGlyph(GameMode mode);
+
     // Play time as the page shows it: 75 s -> "01:15", 3725 s -> "01:02:05".
     static std::string FormatTime(int seconds);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "shell/ButtonTouchEffect.h"
 #include "shell/ExtensionMethod.h"
+#include "shell/ModeDataItem.h"
 #include "shell/SceneController.h"
 #include "shell/SettingDialog.h"
 #include "shell/Theme.h"
@@ -27,11 +28,6 @@ namespace {
 
 using Look = Theme::ModeIntro;
 using Window = Theme::Window;
-
-char32_t GlyphOf(GameMode mode)
-{
-    return mode == GameMode::Survival ? Theme::GameWindow::SurvivalGlyph : Theme::GameWindow::DynamicGlyph;
-}
 
 Scene SceneOf(GameMode mode)
 {
@@ -109,7 +105,7 @@ void ModeIntroDialog::OnShow(const ParamList& Parm)
     if (platform::Text* lines = m_LinesText.Get())
         lines->SetText(JoinedLines(m_GameMode));
     if (platform::Image* icon = m_ModeIcon.Get())
-        icon->sprite = platform::Sprite::IconCode(GlyphOf(m_GameMode), Look::IconSize);
+        icon->sprite = platform::Sprite::IconCode(ModeDataItem::ModeGlyph(m_GameMode), Look::IconSize);
     // Only a card the player asked for can be put away without playing.
     if (ButtonTouchEffect* close = m_CloseBtn.Get())
         ExtensionMethod::SafeSetActive(close->gameObject(), m_Opening == Opening::FromSettings);
@@ -137,7 +133,7 @@ platform::GameObject* ModeIntroDialog::Build(platform::GameObject* parent)
     auto* window = DialogBuilder::MakeWindow<ModeIntroDialog>(Name, parent, {Look::CardWidth, Look::CardHeight});
     platform::GameObject* card = DialogBuilder::CardOf(*window);
     window->m_CloseBtn = DialogBuilder::AddCloseButton(card);
-    window->m_ModeIcon = DialogBuilder::AddIcon(card, "ModeIcon", GlyphOf(GameMode::Dynamic), Look::IconSize,
+    window->m_ModeIcon = DialogBuilder::AddIcon(card, "ModeIcon", ModeDataItem::ModeGlyph(GameMode::Dynamic), Look::IconSize,
                                                 {0.0f, Look::IconY}, Theme::Accent::Flat);
     window->m_TitleText = DialogBuilder::AddTitle(card, "", Look::TitleY);
     platform::Text* lines = DialogBuilder::AddText(card, "LinesText", "", Window::BodyFont, Look::LineSize, Window::Body,
