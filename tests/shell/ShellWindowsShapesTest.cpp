@@ -134,11 +134,13 @@ TEST_F(ShellWindowsShapesTest, EveryWindowFitsEveryShapeWithItsTextsApartAndItsT
                     EXPECT_FALSE(Overlap(texts[i]->rect, texts[j]->rect))
                         << texts[i]->name << " \"" << *texts[i]->text << "\" over " << texts[j]->name << " \""
                         << *texts[j]->text << "\"";
-            for (const Node* target : targets)
-                if (target->name != "Card" && target->name != "Face")
-                    EXPECT_TRUE(target->rect.w >= Theme::Button::MinTarget - Rounding &&
-                                target->rect.h >= Theme::Button::MinTarget - Rounding)
-                        << target->name << " is a small target: " << target->rect.w << " x " << target->rect.h;
+            for (const Node* target : targets) {
+                if (target->name == "Card" || target->name == "Face")
+                    continue;
+                EXPECT_TRUE(target->rect.w >= Theme::Button::MinTarget - Rounding &&
+                            target->rect.h >= Theme::Button::MinTarget - Rounding)
+                    << target->name << " is a small target: " << target->rect.w << " x " << target->rect.h;
+            }
             // Gone at once: the next window is the only one on screen.
             UIManager::Instance().GetUI(opening.window)->ShowType = PanelShowType::None;
             UIManager::Instance().CloseUI(opening.window);
