@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/PointerInput.h"
 #include "shell/ModeDataDialog.h"
@@ -21,15 +22,10 @@ namespace {
 using namespace pairwell;
 using namespace pairwell::platform;
 
-void CarouselFrame(benchmark::State& state, bool dragged)
+void CarouselFrame(benchmark::State& state, Renderer* renderer, bool dragged)
 {
-    auto renderer = SdlRenderer::CreateOffscreen(540, 960);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
     {
-        bench::HeadlessPlatform platform(renderer.get());
+        bench::HeadlessPlatform platform(renderer);
         Device::SetScreenSize(540, 960);
         ShellWindows::RegisterTemplates();
         UIManager::Instance().ShowUI(ModeDataDialog::Name);
@@ -50,17 +46,36 @@ void CarouselFrame(benchmark::State& state, bool dragged)
     }
     Device::Reset();
 }
+void SoftwareFrame(benchmark::State& state, bool dragged)
+{
+    auto renderer = SdlRenderer::CreateOffscreen(540, 960);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    CarouselFrame(state, renderer.get(), dragged);
+}
+
 void BM_ModeDataDialogDraggedFrameSoftwareRenderer(benchmark::State& state)
 {
-    CarouselFrame(state, true);
+    SoftwareFrame(state, true);
 }
 BENCHMARK(BM_ModeDataDialogDraggedFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The same window standing still, for comparison.
 void BM_ModeDataDialogStillFrameSoftwareRenderer(benchmark::State& state)
 {
-    CarouselFrame(state, false);
+    SoftwareFrame(state, false);
 }
 BENCHMARK(BM_ModeDataDialogStillFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The carousel's own work in a dragged frame (input, strip, pages, title and dots, layout and
+// the walk that hands out the quads) without the pixels.
+void BM_ModeDataDialogDraggedFrameNullRenderer(benchmark::State& state)
+{
+    NullRenderer renderer({540, 960});
+    CarouselFrame(state, &renderer, true);
+}
+BENCHMARK(BM_ModeDataDialogDraggedFrameNullRenderer)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace
