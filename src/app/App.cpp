@@ -29,6 +29,7 @@
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/LoadController.h"
+#include "shell/NativeUtil.h"
 #include "shell/Random.h"
 #include "shop/IapWrapper.h"
 #include "shop/ProductDataList.h"
@@ -158,6 +159,7 @@ void App::StartServices(const AppSettings& settings)
 {
     WebRequests::Install(std::make_unique<HttpClient>());
     WebBrowser::Install(std::make_unique<Browser>());
+    NativeUtil::SetAddresses(settings.legalPages);
     ReviewService::Install(std::make_unique<SimulatedReviewService>());
     AnalyticsServiceSettings services;
     services.dataDir = DataFolder::Path();

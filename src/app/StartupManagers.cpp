@@ -7,6 +7,7 @@
 #include "flow/GameWindows.h"
 #include "pass/PassWindows.h"
 #include "platform/core/GameObject.h"
+#include "shell/ShellWindows.h"
 #include "shop/IapWrapper.h"
 
 namespace pairwell {
@@ -15,6 +16,7 @@ platform::GameObject* StartupManagers::Create()
 {
     // Before anything can open a window by name.
     GameWindows::RegisterTemplates();
+    ShellWindows::RegisterTemplates();
     AdWindows::RegisterTemplates();
     PassWindows::RegisterTemplates();
     platform::GameObject* managers = platform::GameObject::Create("Managers");

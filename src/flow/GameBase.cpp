@@ -35,6 +35,7 @@
 #include "shell/EventManager.h"
 #include "shell/EventNames.h"
 #include "shell/ExtensionMethod.h"
+#include "shell/ModeIntroDialog.h"
 #include "shell/SceneController.h"
 #include "shell/Theme.h"
 #include "shell/UIManager.h"
@@ -127,7 +128,11 @@ void GameBase::Start()
     if (GameCompleteUI* panel = m_GameCompleteUI.Get())
         panel->Init(m_GameMode);
     CreateTimer();
+    // Asked before the game loads: loading writes the saved game that marks a returning player.
+    const bool firstEntry = ModeIntroDialog::TakeFirstEntry(m_GameMode);
     StartGame();
+    if (firstEntry)
+        ModeIntroDialog::ShowOnEntry(m_GameMode);
 }
 
 void GameBase::ConnectButtons()

@@ -531,6 +531,88 @@ public:
         static constexpr FontFace MessageFont = FontFace::Bold;
     };
     // ---- end of the first game values ----
+    // ---- Settings, statistics and the mode cards: values these windows add ----
+    struct Settings {
+        static constexpr Vector2 CardSize{900.0f, 1240.0f};
+        static constexpr float TitleY = 520.0f;
+        // A row of the card: icon, label and, on the right, its switch or chips.
+        static constexpr Vector2 RowSize{780.0f, 124.0f};
+        static constexpr float RowPitch = 150.0f;
+        static constexpr float FirstRowY = 330.0f;
+        static constexpr float RowIconX = -320.0f;
+        static constexpr float RowIconSize = 60.0f;
+        static constexpr float LabelX = -250.0f;
+        static constexpr float LabelWidth = 330.0f;
+        // The switch: a target of at least a finger's size around its track.
+        static constexpr Vector2 SwitchSize{180.0f, 124.0f};
+        static constexpr float SwitchX = 290.0f;
+        static constexpr Vector2 TrackSize{150.0f, 84.0f};
+        static constexpr float HandleSize = 66.0f;
+        static constexpr Color TrackOff = Color::FromHex(0x1C1D46FF, true);
+        static constexpr Color Handle = Color::White();
+        // The chips of the How to play row, one per explained mode.
+        static constexpr Vector2 ChipSize{180.0f, 120.0f};
+        static constexpr float ChipGap = 16.0f;
+        static constexpr float ChipTextSize = 36.0f;
+        // The two legal pages side by side at the bottom.
+        static constexpr Vector2 LegalSize{370.0f, 124.0f};
+        static constexpr float LegalGap = 40.0f;
+        static constexpr char32_t MusicGlyph = 0xe405;   // music_note
+        static constexpr char32_t SoundGlyph = 0xe050;   // volume_up
+        static constexpr char32_t DragGlyph = 0xe913;    // touch_app
+        static constexpr char32_t HowToGlyph = 0xe8fd;   // help_outline
+        static constexpr char32_t TermsGlyph = 0xe873;   // description
+        static constexpr char32_t PrivacyGlyph = 0xe32a; // security
+    };
+    struct ModeData {
+        static constexpr Vector2 CardSize{1000.0f, 1320.0f};
+        static constexpr float TitleY = 560.0f;
+        static constexpr float TotalCaptionY = 465.0f;
+        static constexpr float TotalY = 375.0f;
+        static constexpr float TotalSize = 100.0f;
+        static constexpr float CaptionSize = 36.0f;
+        // The window onto the strip of pages, the pages and the step between them.
+        static constexpr Vector2 ViewSize{1000.0f, 840.0f};
+        static constexpr float ViewY = -95.0f;
+        static constexpr Vector2 PageSize{740.0f, 820.0f};
+        static constexpr float PageSpacing = 50.0f;
+        static constexpr Color Page = Color::FromHex(0x3A3B72FF, true);
+        static constexpr Color PageRim = Color::FromHex(0xFFFFFF30, true);
+        static constexpr float PageRadius = 40.0f;
+        static constexpr float PageIconY = 320.0f;
+        static constexpr float PageIconSize = 110.0f;
+        // The five figures of a page, top to bottom.
+        static constexpr float FirstFigureY = 160.0f;
+        static constexpr float FigurePitch = 122.0f;
+        static constexpr Vector2 FigureSize{640.0f, 106.0f};
+        static constexpr float FigureLabelSize = 38.0f;
+        static constexpr float FigureValueSize = 64.0f;
+        static constexpr float FigureIconSize = 48.0f;
+        // The dots under the pages: the shown mode's dot larger and white.
+        static constexpr float DotsY = -570.0f;
+        static constexpr float DotGap = 56.0f;
+        static constexpr float DotOnSize = 24.0f;
+        static constexpr float DotOffSize = 20.0f;
+        static constexpr float DotOffShade = 0.6f;
+        static constexpr float DotTime = 0.1f;
+        static constexpr char32_t DoneGlyph = 0xe877;     // done_all
+        static constexpr char32_t BestGlyph = 0xea23;     // emoji_events
+        static constexpr char32_t FastestGlyph = 0xe425;  // timer
+        static constexpr char32_t TotalTimeGlyph = 0xe88b; // hourglass_empty
+        static constexpr char32_t PairsGlyph = 0xe157;    // link
+    };
+    struct ModeIntro {
+        static constexpr float CardWidth = 880.0f;
+        static constexpr float CardHeight = 820.0f;
+        static constexpr float IconY = 290.0f;
+        static constexpr float IconSize = 130.0f;
+        static constexpr float TitleY = 180.0f;
+        static constexpr float LinesY = -45.0f;
+        static constexpr Vector2 LinesBox{760.0f, 340.0f};
+        static constexpr float LineSize = 42.0f;
+        static constexpr float PlayY = -310.0f;
+    };
+    // ---- end of the settings, statistics and mode card values ----
 };
 
 } // namespace pairwell
