@@ -1,6 +1,7 @@
 #include "app/StartupManagers.h"
 
 #include "ads/AdsWrapper.h"
+#include "analytics/AnalyticsStartup.h"
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +12,7 @@ platform::GameObject* StartupManagers::Create()
 {
     // Before anything can open a window by name.
     GameWindows::RegisterTemplates();
+    AnalyticsStartup::Register();
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();

@@ -1,0 +1,45 @@
+#include "analytics/AnalyticsStartup.h"
+
+#include "ads/AdsWrapper.h"
+#include "analytics/AnalyticsManager.h"
+#include "analytics/EngineAnalyticsPlatform.h"
+#include "analytics/FacebookPlatform.h"
+#include "analytics/FirebasePlatform.h"
+#include "analytics/FlurryPlatform.h"
+#include "analytics/GameAnalyticPlatform.h"
+#include "analytics/KochavaAttributionHandler.h"
+#include "platform/core/GameObject.h"
+
+namespace pairwell {
+
+namespace {
+
+template <typename Adapter>
+Adapter* Add(platform::GameObject& object)
+{
+    return object.AddComponent<Adapter>();
+}
+
+} // namespace
+
+void AnalyticsStartup::Register()
+{
+    AnalyticsManager::AdapterFactories factories;
+    factories.engine = &Add<EngineAnalyticsPlatform>;
+    factories.flurry = &Add<FlurryPlatform>;
+    factories.facebook = &Add<FacebookPlatform>;
+    factories.firebase = &Add<FirebasePlatform>;
+    factories.gameAnalytics = &Add<GameAnalyticPlatform>;
+    AnalyticsManager::SetAdapterFactories(std::move(factories));
+    AdsWrapper::SetAttributionEventSender(
+        [](const std::string& name, double price) { KochavaAttributionHandler::SendCustomEvent(name, price); });
+    KochavaAttributionHandler::Listen();
+}
+
+void AnalyticsStartup::Unregister()
+{
+    AnalyticsManager::SetAdapterFactories({});
+    AdsWrapper::SetAttributionEventSender({});
+}
+
+} // namespace pairwell

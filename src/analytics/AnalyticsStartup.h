@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pairwell {
+
+// Connects the analytics subsystem at start-up, before the dispatcher is created: the five
+// service adapters, the attribution service's delivery and the ads facade's attribution events.
+class AnalyticsStartup {
+public:
+    static void Register();
+    // Undoes Register (tests).
+    static void Unregister();
+};
+
+} // namespace pairwell
