@@ -6,9 +6,11 @@
 #include "analytics/FacebookPlatform.h"
 #include "analytics/FirebasePlatform.h"
 #include "analytics/FlurryPlatform.h"
+#include "analytics/GDPRDialog.h"
 #include "analytics/GameAnalyticPlatform.h"
 #include "analytics/KochavaAttributionHandler.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/Resources.h"
 
 namespace pairwell {
 
@@ -34,12 +36,15 @@ void AnalyticsStartup::Register()
     AdsWrapper::SetAttributionEventSender(
         [](const std::string& name, double price) { KochavaAttributionHandler::SendCustomEvent(name, price); });
     KochavaAttributionHandler::Listen();
+    // At the top of the resources, where the consent window has always been.
+    platform::Resources::Register(GDPRDialog::Name, [](platform::GameObject* parent) { return GDPRDialog::Build(parent); });
 }
 
 void AnalyticsStartup::Unregister()
 {
     AnalyticsManager::SetAdapterFactories({});
     AdsWrapper::SetAttributionEventSender({});
+    platform::Resources::Unregister(GDPRDialog::Name);
 }
 
 } // namespace pairwell

@@ -3,7 +3,8 @@
 namespace pairwell {
 
 // Connects the analytics subsystem at start-up, before the dispatcher is created: the five
-// service adapters, the attribution service's delivery and the ads facade's attribution events.
+// service adapters, the attribution service's delivery, the ads facade's attribution events
+// and the consent window's template.
 class AnalyticsStartup {
 public:
     static void Register();

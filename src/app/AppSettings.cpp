@@ -35,6 +35,13 @@ AppSettings AppSettings::Parse(const std::string& text)
         settings.adFillRate = fill;
     else
         platform::Log::Warning("AppSettings adFillRate {} is outside 0..1; using {}", fill, settings.adFillRate);
+    settings.consentConfigUrl = (*json)["consentConfigUrl"].AsString();
+    settings.attribution = (*json)["attribution"].AsString();
+    settings.facebookDeferredLink = (*json)["facebookDeferredLink"].AsString();
+    settings.facebookAppId = (*json)["facebookAppId"].AsString(settings.facebookAppId);
+    settings.facebookInitSucceeds = (*json)["facebookInitSucceeds"].AsBool(settings.facebookInitSucceeds);
+    settings.firebaseAvailable = (*json)["firebaseAvailable"].AsBool(settings.firebaseAvailable);
+    settings.flurryApiKey = (*json)["flurryApiKey"].AsString(settings.flurryApiKey);
     const platform::JsonValue devices = (*json)["adTestDevices"];
     if (devices.IsArray()) {
         settings.adTestDevices.clear();
