@@ -50,9 +50,27 @@ std::string HostOf(std::string_view rest)
     return Lower(rest.substr(0, std::min(rest.find(':'), rest.size())));
 }
 
+// 127.x.y.z written as four numbers, so "127.0.0.1.example.com" is not one.
+bool IsLoopbackIPv4(const std::string& host)
+{
+    int parts = 0;
+    std::size_t start = 0;
+    while (start <= host.size()) {
+        const std::size_t end = std::min(host.find('.', start), host.size());
+        const std::string_view part = std::string_view(host).substr(start, end - start);
+        if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            }) || std::stoi(std::string(part)) > 255)
+            return false;
+        ++parts;
+        start = end + 1;
+    }
+    return parts == 4 && StartsWith(host, "127.");
+}
+
 bool IsLoopbackHost(const std::string& host)
 {
-    return host == "localhost" || host == "[::1]" || StartsWith(host, "127.");
+    return host == "localhost" || host == "[::1]" || IsLoopbackIPv4(host);
 }
 
 const char* FlagText(bool flag) { return flag ? "True" : "False"; }
@@ -79,10 +97,7 @@ bool GDPRConsent::IsAllowedUrl(std::string_view url)
         return url.size() > 8;
     if (!StartsWith(lower, "http://"))
         return false;
-    const std::string host = HostOf(url.substr(7));
-    return IsLoopbackHost(host) && std::all_of(host.begin(), host.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == ':' || c == '[' || c == ']';
-           });
+    return IsLoopbackHost(HostOf(url.substr(7)));
 }
 
 std::optional<bool> GDPRConsent::NeedsChoice(std::string_view answer)
