@@ -412,8 +412,8 @@ public:
     // ---- end of the first game values ----
     // ---- Consent window: values the consent window adds ----
     struct ConsentWindow {
-        static constexpr float CardHeight = 1120.0f;
-        static constexpr float BoxSize = 120.0f;     // the whole row takes the finger
+        static constexpr float CardHeight = 1040.0f;
+        static constexpr float BoxSize = 132.0f;     // the whole row takes the finger
         static constexpr float MarkBoxSize = 72.0f;  // the drawn box
         static constexpr float MarkRadius = 16.0f;
         static constexpr float MarkSize = 60.0f;
