@@ -41,28 +41,41 @@ bool WebRequest::IsRunning() const
     return m_Task.IsRunning();
 }
 
+// Nothing of an attempt is kept in the routine's own frame across its wait.
 platform::Routine WebRequest::Run()
 {
     while (true) {
-        auto flight = std::make_shared<Flight>();
-        m_Flight = flight;
-        platform::WebRequests::Instance().Get(m_Url, [flight](const platform::HttpResponse& response) {
-            flight->response = response;
-            flight->done = true;
-        });
-        co_await platform::Wait::Until([flight] { return flight->done; });
-        const platform::HttpResponse& response = flight->response;
-        if (response.Succeeded()) {
-            if (!response.body.empty() && m_SucCallBack)
-                m_SucCallBack(response.body);
+        Send();
+        co_await platform::Wait::Until([this] { return !m_Flight || m_Flight->done; });
+        if (!m_Flight || Finish(platform::HttpResponse(m_Flight->response)))
             co_return;
-        }
-        if (++m_CurErrorNum <= m_MaxErrorNum)
-            continue;
-        if (!response.body.empty() && m_ErrCallBack)
-            m_ErrCallBack(response.body);
-        co_return;
     }
+}
+
+void WebRequest::Send()
+{
+    m_Flight = std::make_shared<Flight>();
+    std::weak_ptr<Flight> flight = m_Flight;
+    platform::WebRequests::Instance().Get(m_Url, [flight](const platform::HttpResponse& response) {
+        if (const auto target = flight.lock()) {
+            target->response = response;
+            target->done = true;
+        }
+    });
+}
+
+bool WebRequest::Finish(const platform::HttpResponse& response)
+{
+    if (response.Succeeded()) {
+        if (!response.body.empty() && m_SucCallBack)
+            m_SucCallBack(response.body);
+        return true;
+    }
+    if (++m_CurErrorNum <= m_MaxErrorNum)
+        return false;
+    if (!response.body.empty() && m_ErrCallBack)
+        m_ErrCallBack(response.body);
+    return true;
 }
 
 } // namespace pairwell

@@ -41,6 +41,9 @@ private:
     };
 
     platform::Routine Run();
+    void Send();
+    // True when the request is over: answered, or failed once too often.
+    bool Finish(const platform::HttpResponse& response);
 
     std::shared_ptr<Flight> m_Flight;
     platform::TaskHandle m_Task;
