@@ -2,18 +2,14 @@
 // fields, a network and a prefix, never a crash.
 #include "analytics/AttributionText.h"
 #include "analytics/QueryText.h"
-#include "platform/core/Log.h"
+#include "QuietLog.h"
 
 #include <cstdint>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = [] {
-        pairwell::platform::Log::SetSink([](pairwell::platform::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    pairwell::fuzz::QuietLog();
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto attribution = pairwell::AttributionText::Read(text);
     for (const char* field : {"network", "site_id", "campaign_group_name", "date", "country"})

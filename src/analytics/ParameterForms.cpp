@@ -21,8 +21,8 @@ platform::SdkParameters ParameterForms::Dictionary(const AnalyticsParameters& pa
 {
     platform::SdkParameters converted;
     converted.reserve(parameters.size());
-    for (const auto& [key, value] : parameters)
-        std::visit([&](const auto& v) { converted.emplace_back(key, v); }, value);
+    for (const auto& entry : parameters)
+        std::visit([&](const auto& v) { converted.emplace_back(entry.first, v); }, entry.second);
     return converted;
 }
 

@@ -194,7 +194,7 @@ TEST_F(KochavaAttributionHandlerTest, WhatEverTheTextHoldsItReachesTheLogOnOneLi
         R"({"network":{"deep":[1,2,{"x":null}]},"campaign_group_name":123,"site_id":[]})",
         R"({"network":"Google Adwords","site_id":"{\"campaign_name\":{\"a\":1}}"})",
         std::string(1 << 16, '{'),
-        std::string("\0\xff\xfe{\"network\":", 16),
+        std::string("\0\xff\xfe{\"network\":", sizeof("\0\xff\xfe{\"network\":") - 1),
         R"(["network","Facebook"])",
     };
     for (const std::string& text : hostile) {
