@@ -11,6 +11,7 @@
 #include "analytics/KochavaAttributionHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
+#include "shop/IapWrapper.h"
 
 namespace pairwell {
 
@@ -35,6 +36,9 @@ void AnalyticsStartup::Register()
     AnalyticsManager::SetAdapterFactories(std::move(factories));
     AdsWrapper::SetAttributionEventSender(
         [](const std::string& name, double price) { KochavaAttributionHandler::SendCustomEvent(name, price); });
+    IapWrapper::SetAttributionPurchaseSender([](double price, const std::string& name) {
+        KochavaAttributionHandler::SendEvent(platform::AttributionEventType::Purchase, name, price);
+    });
     KochavaAttributionHandler::Listen();
     // At the top of the resources, where the consent window has always been.
     platform::Resources::Register(GDPRDialog::Name, [](platform::GameObject* parent) { return GDPRDialog::Build(parent); });
@@ -44,6 +48,7 @@ void AnalyticsStartup::Unregister()
 {
     AnalyticsManager::SetAdapterFactories({});
     AdsWrapper::SetAttributionEventSender({});
+    IapWrapper::SetAttributionPurchaseSender({});
     platform::Resources::Unregister(GDPRDialog::Name);
 }
 

@@ -31,6 +31,8 @@
 #include "shell/ModeItem.h"
 #include "shell/Theme.h"
 #include "shell/UIManager.h"
+#include "shop/IapWrapper.h"
+#include "shop/PurchaseManager.h"
 
 #include <set>
 #include <string>
@@ -59,7 +61,10 @@ void ServiceUnavailable(const std::string& what)
 
 void BuyProduct(const char* product, const char* place)
 {
-    ServiceUnavailable(std::string("the store gateway (purchase of ") + product + " from " + place + ")");
+    if (IapWrapper* gateway = IapWrapper::Instance())
+        gateway->BuyProduct(product, place);
+    else
+        ServiceUnavailable(std::string("the store gateway (purchase of ") + product + " from " + place + ")");
 }
 
 // Every home entry: the ads hear the kept consent, and a region check that has not been
@@ -81,7 +86,7 @@ void SendAttributionEvent(platform::AttributionEventType type)
 
 void ReportSpendingTier()
 {
-    ServiceUnavailable("the purchase records (spending tier report)");
+    PurchaseManager::Instance().LogIAPLevel();
 }
 
 AnalyticsManager& Analytics()
