@@ -7,9 +7,11 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqlitePrefsStore.h"
 #include "rules/History.h"
+#include "support/ChildProcess.h"
 #include "support/GameProbe.h"
 #include "support/RecordedRun.h"
 #include "support/TempFolder.h"
+#include "support/UiDumpReader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -115,6 +117,56 @@ TEST_F(AnalyticsLogsTest, TheAttributionAndTheDeferredLinkOfTheSettingsAreReport
     EXPECT_TRUE(Has(flurry, R"(logEvent FacebookDeepLink {"campaign":"a"})"));
     const auto designs = Calls(m_Data / "analytics_gameanalytics.jsonl", {"addDesignEvent"});
     EXPECT_TRUE(Has(designs, "addDesignEvent FacebookDeepLink-campaign_a {}"));
+}
+
+// Home's No Ads bought at once (the store answers success without its sheet): the price of
+// "Remove Ads", $4.99, reaches every service that takes money as exactly that.
+TEST(AnalyticsPurchaseLogsTest, AHomePurchaseReachesEveryMoneyServiceAsItsExactPrice)
+{
+    test::TempFolder folder("pairwell_purchase_logs");
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "settings.json") << R"({"adsEnabled": false, "storeInitSeconds": 0, "storeOutcome": "success"})";
+    const auto run = [&](const std::string& name, const std::string& commands) {
+        const fs::path script = folder / (name + ".txt");
+        std::ofstream(script) << "wait 120\n" << commands << "dump " << (folder / (name + ".json")).string() << "\nquit\n";
+        const auto result = testsupport::ChildProcess::Run(
+            fs::path(PAIRWELL_BINARY_DIR) / "pairwell",
+            {"--offscreen", "--scene", "Home", "--data-dir", data.string(), "--script", script.string()},
+            folder / (name + ".out"), std::chrono::seconds(120));
+        EXPECT_TRUE(result.ExitedWith(0)) << result.output;
+        return testsupport::UiDumpReader::Read(folder / (name + ".json"));
+    };
+    const auto home = run("home", "");
+    ASSERT_TRUE(home.has_value());
+    const auto* noAds = testsupport::UiDumpReader::Find(*home, "NoAds");
+    ASSERT_NE(noAds, nullptr);
+    run("bought", fmt::format("tap {} {}\nwait 40\n", noAds->rect.x + noAds->rect.w / 2, noAds->rect.y + noAds->rect.h / 2));
+
+    const auto flurry = Lines(data / "analytics_flurry.jsonl");
+    const auto payment = std::find_if(flurry.begin(), flurry.end(), [](const json& l) { return l["call"] == "logPayment"; });
+    ASSERT_NE(payment, flurry.end());
+    EXPECT_EQ((*payment)["parameters"]["price"].get<double>(), 4.99);
+    EXPECT_EQ((*payment)["parameters"]["productId"], "tp_remove_ads");
+
+    const auto facebook = Calls(data / "analytics_facebook.jsonl", {"logPurchase"});
+    ASSERT_EQ(facebook.size(), 1u);
+    EXPECT_TRUE(facebook[0].find(R"("_amount":4.99,"_currency":"USD")") != std::string::npos) << facebook[0];
+    EXPECT_TRUE(Has(Calls(data / "analytics_facebook.jsonl", {"logAppEvent"}),
+                    "logAppEvent fb_mobile_complete_registration {}"));
+
+    const auto firebase = Lines(data / "analytics_firebase.jsonl");
+    const auto purchase = std::find_if(firebase.begin(), firebase.end(), [](const json& l) { return l["event"] == "purchase"; });
+    ASSERT_NE(purchase, firebase.end());
+    EXPECT_EQ((*purchase)["parameters"]["price"].get<double>(), 4.99);
+
+    const auto business = Calls(data / "analytics_gameanalytics.jsonl", {"addBusinessEvent"});
+    ASSERT_EQ(business.size(), 1u);
+    EXPECT_TRUE(business[0].find(R"("currency":"USD","amount":499,)") != std::string::npos) << business[0];
+
+    const auto attribution = Calls(data / "attribution.jsonl", {"sendEvent"});
+    EXPECT_TRUE(Has(attribution, R"(sendEvent Purchase {"name":"Remove Ads","price":4.99})"))
+        << fmt::format("{}", fmt::join(attribution, "\n"));
 }
 
 } // namespace
