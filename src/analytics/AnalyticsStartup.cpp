@@ -9,6 +9,7 @@
 #include "analytics/GDPRDialog.h"
 #include "analytics/GameAnalyticPlatform.h"
 #include "analytics/KochavaAttributionHandler.h"
+#include "analytics/SessionManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "shop/IapWrapper.h"
@@ -39,6 +40,12 @@ void AnalyticsStartup::Register()
     IapWrapper::SetAttributionPurchaseSender([](double price, const std::string& name) {
         KochavaAttributionHandler::SendEvent(platform::AttributionEventType::Purchase, name, price);
     });
+    AdsWrapper::SetAttributionStandardEventSender(&KochavaAttributionHandler::SendStandardEvent);
+    SessionManager::SetAttributionEventSender(&KochavaAttributionHandler::SendStandardEvent);
+    KochavaAttributionHandler::SetCountrySource([] {
+        SessionManager* session = SessionManager::Instance();
+        return session != nullptr ? session->GetCountry() : std::string();
+    });
     KochavaAttributionHandler::Listen();
     // At the top of the resources, where the consent window has always been.
     platform::Resources::Register(GDPRDialog::Name, [](platform::GameObject* parent) { return GDPRDialog::Build(parent); });
@@ -49,6 +56,9 @@ void AnalyticsStartup::Unregister()
     AnalyticsManager::SetAdapterFactories({});
     AdsWrapper::SetAttributionEventSender({});
     IapWrapper::SetAttributionPurchaseSender({});
+    AdsWrapper::SetAttributionStandardEventSender({});
+    SessionManager::SetAttributionEventSender({});
+    KochavaAttributionHandler::SetCountrySource({});
     platform::Resources::Unregister(GDPRDialog::Name);
 }
 

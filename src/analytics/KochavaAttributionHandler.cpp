@@ -109,6 +109,14 @@ void KochavaAttributionHandler::SendCustomEvent(const std::string& name, std::op
     platform::AnalyticsServices::Attribution().SendCustomEvent(name, price);
 }
 
+void KochavaAttributionHandler::SendStandardEvent(const std::string& type)
+{
+    if (const auto known = platform::AttributionEventTypeNamed(type))
+        SendEvent(*known);
+    else
+        Log::Warning("KochavaAttributionHandler: {} is no standard event type; not sent", type);
+}
+
 std::string KochavaAttributionHandler::InstallNetwork()
 {
     return PlayerPrefsUtil::GetString(Keys::SessionInstallNetworkKey, Organic);

@@ -28,6 +28,8 @@ public:
     static void SendEvent(platform::AttributionEventType type, const std::string& name = {},
                           std::optional<double> price = std::nullopt);
     static void SendCustomEvent(const std::string& name, std::optional<double> price = std::nullopt);
+    // A standard event by its type's name ("AdView"); an unknown name is logged and dropped.
+    static void SendStandardEvent(const std::string& type);
 
     // "SessionInstallNetwork": the install's network, "Organic" until an attribution says more.
     static std::string InstallNetwork();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ads/AdsSettings.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +30,13 @@ struct AppSettings {
     bool facebookInitSucceeds = true;
     bool firebaseAvailable = true;            // false: its dependency check answers unavailable
     std::string flurryApiKey = "PAIRWELLFLURRYKEY000"; // 20 upper-case letters and digits
+    // The ad network's SDK key (86 letters, digits, hyphens) and ad unit ids (16 hex digits).
+    std::string adSdkKey = AdsSettings{}.SdkKey;
+    std::string interstitialAdUnitId = AdsSettings{}.InterstitialAdUnitId;
+    std::string rewardedAdUnitId = AdsSettings{}.RewardedAdUnitId;
+    std::string bannerAdUnitId = AdsSettings{}.BannerAdUnitId;
+    std::string mrecAdUnitId = AdsSettings{}.MRecAdUnitId;
+    std::string deviceCountry = "US";        // what the device-country bridge answers
     // The local store.
     std::string storeCurrency = "USD";        // price texts in this currency: USD, EUR, GBP or another code
     bool storeInitFails = false;              // initialisation fails ("purchasing unavailable")

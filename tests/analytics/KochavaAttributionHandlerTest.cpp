@@ -212,6 +212,8 @@ TEST_F(KochavaAttributionHandlerTest, EventsGoToTheAttributionServiceWithTheirTy
     KochavaAttributionHandler::SendEvent(platform::AttributionEventType::Purchase, "Hint pack", 1.99);
     KochavaAttributionHandler::SendEvent(platform::AttributionEventType::Rating);
     KochavaAttributionHandler::SendCustomEvent("Total Ad Revenue", 0.02);
+    KochavaAttributionHandler::SendStandardEvent("AdView");
+    KochavaAttributionHandler::SendStandardEvent("NoSuchType");
     std::ifstream in(m_Folder / "attribution.jsonl");
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
@@ -221,7 +223,8 @@ TEST_F(KochavaAttributionHandlerTest, EventsGoToTheAttributionServiceWithTheirTy
     }
     EXPECT_EQ(lines, (std::vector<std::string>{R"(sendEvent Purchase {"name":"Hint pack","price":1.99})",
                                                R"(sendEvent Rating {"name":""})",
-                                               R"(sendCustomEvent Total Ad Revenue {"name":"Total Ad Revenue","price":0.02})"}));
+                                               R"(sendCustomEvent Total Ad Revenue {"name":"Total Ad Revenue","price":0.02})",
+                                               R"(sendEvent AdView {"name":""})"}));
 }
 
 } // namespace

@@ -4,12 +4,25 @@
 
 namespace pairwell::platform {
 
+namespace {
+
+constexpr std::array<const char*, 7> Names = {"Achievement", "AdClick", "AdView",          "Purchase",
+                                              "Rating",      "Search",  "TutorialComplete"};
+
+} // namespace
+
 std::string ToString(AttributionEventType type)
 {
-    static constexpr std::array<const char*, 7> names = {"Achievement", "AdClick", "AdView",          "Purchase",
-                                                         "Rating",      "Search",  "TutorialComplete"};
     const auto index = static_cast<std::size_t>(type);
-    return index < names.size() ? names[index] : "Undefined";
+    return index < Names.size() ? Names[index] : "Undefined";
+}
+
+std::optional<AttributionEventType> AttributionEventTypeNamed(std::string_view name)
+{
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        if (name == Names[i])
+            return static_cast<AttributionEventType>(i);
+    return std::nullopt;
 }
 
 } // namespace pairwell::platform

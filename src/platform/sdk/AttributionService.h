@@ -3,12 +3,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pairwell::platform {
 
 // The install-attribution service's standard event types.
 enum class AttributionEventType { Achievement, AdClick, AdView, Purchase, Rating, Search, TutorialComplete };
 std::string ToString(AttributionEventType type);
+// The type of that name; none for a name that is no type.
+std::optional<AttributionEventType> AttributionEventTypeNamed(std::string_view name);
 
 // The install-attribution SDK: it learns where the install came from and answers with the
 // attribution text (JSON as its servers send it), and it takes standard and custom events.
