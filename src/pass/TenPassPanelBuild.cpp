@@ -36,6 +36,11 @@ constexpr float ListTop = TitleBlockHeight + Look::HeaderHeight + 40.0f;
 constexpr float ListBottom = 30.0f;
 constexpr float TopSpace = 30.0f;
 constexpr float ListBottomPadding = 40.0f;
+// The close button sits this far in from the card's top right corner; the season's name keeps
+// clear of it by a gap on either side, so it stays centred.
+constexpr float CloseMargin = 24.0f;
+constexpr float CloseGap = 16.0f;
+constexpr float SeasonWidth = Look::CardWidth - 2.0f * (Theme::GameWindow::CloseButtonSize + CloseMargin + CloseGap);
 
 // A child hanging from its parent's top edge, its centre y units below it.
 RectTransform* Hang(const char* name, GameObject* parent, Vector2 size, float x, float y)
@@ -70,7 +75,7 @@ void BuildTitle(TenPassPanel& panel, GameObject* card)
     GameObject* block = title->gameObject();
     const float top = TitleBlockHeight / 2.0f;
     panel.m_SeasonText = DialogBuilder::AddText(block, "SeasonText", "", Window::TitleFont, Look::SeasonSize, Window::Title,
-                                                {0.0f, top - 95.0f}, {Look::CardWidth - 300.0f, 100.0f});
+                                                {0.0f, top - 95.0f}, {SeasonWidth, 100.0f});
     DialogBuilder::AddIcon(block, "TimeIcon", Look::TimerGlyph, Look::CountdownSize + 6.0f, {-250.0f, top - 180.0f},
                            Look::Countdown);
     platform::Text* time = DialogBuilder::AddText(block, "TimeText", "", Window::BodyFont, Look::CountdownSize,
@@ -90,7 +95,7 @@ void BuildTitle(TenPassPanel& panel, GameObject* card)
 ButtonTouchEffect* AddCornerClose(GameObject* card)
 {
     using Game = Theme::GameWindow;
-    const float inset = Game::CloseButtonSize / 2.0f + 24.0f;
+    const float inset = Game::CloseButtonSize / 2.0f + CloseMargin;
     RectTransform* rect = DialogBuilder::Place("CloseBtn", card, {Game::CloseButtonSize, Game::CloseButtonSize});
     rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     rect->SetAnchoredPosition({-inset, -inset});

@@ -28,6 +28,7 @@ using Window = Theme::Window;
 constexpr platform::Vector2 CardSize{Look::CardWidth, 900.0f};
 // Where the card flies on closing: up to the top of the screen, where the season shows.
 constexpr float TargetDrop = 300.0f;
+constexpr float MessageGap = 16.0f;
 constexpr int FirstSeason = 1;
 
 } // namespace
@@ -85,11 +86,15 @@ platform::GameObject* TenPassStartDialog::Build(platform::GameObject* parent)
     platform::GameObject* card = DialogBuilder::CardOf(*window);
     const float top = CardSize.y / 2.0f;
     DialogBuilder::AddIcon(card, "PassIcon", Pass::PassGlyph, Pass::DialogIconSize, {0.0f, top - 160.0f}, Pass::StarReached);
+    constexpr platform::Vector2 SeasonBox{Look::ButtonWidth, 110.0f};
+    constexpr platform::Vector2 MessageBox{CardSize.x - 2.0f * Window::Padding, 200.0f};
+    const float seasonY = top - 320.0f;
     window->m_SeasonText = DialogBuilder::AddText(card, "SeasonText", "", Window::TitleFont, Pass::SeasonSize + 16.0f,
-                                                  Window::Title, {0.0f, top - 320.0f}, {Look::ButtonWidth, 110.0f});
+                                                  Window::Title, {0.0f, seasonY}, SeasonBox);
+    // The message hangs below the season's name.
+    const float messageY = seasonY - SeasonBox.y / 2.0f - MessageGap - MessageBox.y / 2.0f;
     DialogBuilder::AddText(card, "Message", "A new season has begun.\nEvery pair you clear brings you\ncloser to its rewards.",
-                           Window::BodyFont, Window::BodySize, Window::Body, {0.0f, -20.0f},
-                           {CardSize.x - 2.0f * Window::Padding, 200.0f});
+                           Window::BodyFont, Window::BodySize, Window::Body, {0.0f, messageY}, MessageBox);
     window->m_ConfirmBtn = DialogBuilder::AddActionButton(card, "ConfirmBtn", "Let's go", Theme::Glyph::PlayArrow,
                                                           -top + 130.0f, true);
     platform::RectTransform* target = DialogBuilder::Place("TargetRect", window->gameObject(), {100.0f, 100.0f});

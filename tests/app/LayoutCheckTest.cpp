@@ -173,6 +173,40 @@ TEST(LayoutCheckTest, CellsScrolledOutOfTheViewAreNotOnScreen)
     EXPECT_EQ(LayoutCheck::Faults(ScreenOf(objects)), std::vector<std::string>{});
 }
 
+// Rows of a scrolled list show only within its view: one scrolled under the title is no fault,
+// but what shows of a row is still checked.
+TEST(LayoutCheckTest, AListShowsItsRowsOnlyWithinItsView)
+{
+    std::vector<Node> objects = GoodGame();
+    objects[1].rect.h = 500;
+    const Node rows = Box("ItemParent", {100, 500, 880, 1500},
+                          {Label("Hidden", {120, 864, 400, 30}), Label("Row", {120, 960, 400, 80}),
+                           Label("Over", {300, 970, 400, 80}), Label("Below", {120, 1900, 900, 80})});
+    objects.push_back(Box("ScrollView", {100, 900, 880, 500}, {rows}));
+    objects.push_back(Label("Header", {100, 862, 880, 36}));
+    const std::vector<std::string> faults = LayoutCheck::Faults(ScreenOf(objects));
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("Row"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("Over"), std::string::npos) << faults[0];
+}
+
+// A popover's card hides what it is drawn over; what lies on it or over it is still checked.
+TEST(LayoutCheckTest, APopoverMayLieOverWhatWasDrawnBeforeIt)
+{
+    std::vector<Node> objects = GoodGame();
+    objects[1].rect.h = 500;
+    objects.push_back(Label("Row", {100, 900, 400, 80}));
+    objects.push_back(Box("TenPassShowReward", {0, 0, 1080, 1920},
+                          {Box("Rect", {80, 860, 500, 300},
+                               {Label("Title", {100, 880, 460, 80}), Label("Line", {100, 940, 460, 80})})}));
+    objects.push_back(Label("Toast", {100, 1000, 400, 60}));
+    const std::vector<std::string> faults = LayoutCheck::Faults(ScreenOf(objects));
+    ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("Title"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("Line"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("Toast"), std::string::npos) << faults[1];
+}
+
 TEST(LayoutCheckTest, AFailedRunIsReportedWithItsReason)
 {
     LayoutCheck::Outcome failed;

@@ -29,6 +29,11 @@ struct Item {
     int first = 0; // this node's place in drawing order
     int last = 0;  // the place of its last descendant
     bool inBar = false;
+    int popover = -1; // the place of the popover it is part of, which hides what was drawn before it
+    RectF whole;      // all of it, where a scrolled list shows only part of it
+
+    // Drawn over the other by a popover, which hides what lies below.
+    bool Covers(const Item& other) const { return popover >= 0 && other.first < popover; }
 
     bool Contains(const Item& other) const { return first < other.first && other.first <= last; }
     bool Related(const Item& other) const { return Contains(other) || other.Contains(*this); }
@@ -63,11 +68,17 @@ class Collector {
 public:
     Collector(const Node& screen, const LayoutCheck::Rules& rules) : m_Screen(screen.rect), m_Rules(rules) {}
 
-    void Walk(const Node& node, const std::string& parent, bool inBar, const RectF* board)
+    void Walk(const Node& node, const std::string& parent, bool inBar, const RectF* board, const RectF* view, int popover)
     {
         if (!node.visible || Listed(m_Rules.ignore, node.name))
             return;
+        // Inside a scrolled list only the part within its view shows; a row scrolled away, none.
+        RectF shown = node.rect;
+        if (view != nullptr)
+            shown = Overlap(node.rect, *view, m_Rules.tolerance) ? RectF::Intersect(node.rect, *view) : RectF{};
         const int first = m_Next++;
+        if (popover < 0 && Listed(m_Rules.popovers, node.name))
+            popover = first;
         const std::string name = parent.empty() ? node.name : parent + "/" + node.name;
         const std::size_t at = m_Items.size();
         const bool bar = inBar || node.name == m_Rules.bottomBar;
@@ -77,12 +88,12 @@ public:
         }
         if (board != nullptr) {
             if (node.name.rfind(CellPrefix, 0) == 0 && UiDumpReader::ShownText(node)) {
-                const RectF shown = RectF::Intersect(node.rect, *board);
-                if (!shown.Empty())
-                    m_Items.push_back({Kind::Cell, name, shown, first, first, false});
+                const RectF onBoard = RectF::Intersect(node.rect, *board);
+                if (!onBoard.Empty())
+                    m_Items.push_back({Kind::Cell, name, onBoard, first, first, false});
             }
         } else if (Listed(m_Rules.keepClear, node.name)) {
-            m_Items.push_back({Kind::Decoration, name, node.rect, first, first, false});
+            m_Items.push_back({Kind::Decoration, name, shown, first, first, false});
             return;
         } else if (node.name == BoardName) {
             m_Items.push_back({Kind::Board, name, node.rect, first, first, false});
@@ -92,14 +103,20 @@ public:
                    Covers(node.rect, m_Screen, m_Rules.tolerance)) {
             // A dim or a message layer: everything drawn so far is behind it.
             m_FrontFrom = first;
-        } else if (!node.rect.Empty() && (node.text || node.interactable)) {
-            m_Items.push_back({node.text ? Kind::Text : Kind::Button, name, node.rect, first, first, bar});
+        } else if (!shown.Empty() && (node.text || node.interactable)) {
+            m_Items.push_back({node.text ? Kind::Text : Kind::Button, name, shown, first, first, bar});
+        }
+        if (at < m_Items.size()) {
+            m_Items[at].popover = popover;
+            m_Items[at].whole = node.rect;
         }
         const RectF* inside = board != nullptr ? board : node.name == BoardName ? &node.rect : nullptr;
+        const RectF* within = Listed(m_Rules.views, node.name) ? &shown : view;
         for (const Node& child : node.children)
-            Walk(child, name, bar, inside);
+            Walk(child, name, bar, inside, within, popover);
         if (at < m_Items.size() && m_Items[at].first == first)
             m_Items[at].last = m_Next - 1;
+
     }
 
     // What is in front of the last full-screen layer.
@@ -155,8 +172,9 @@ private:
         const float tolerance = m_Rules.tolerance;
         if ((Checked(item.kind) || item.kind == Kind::Board) && !Inside(item.rect, m_Screen, tolerance))
             Fault(Describe(item) + " leaves the screen");
-        if (item.kind == Kind::Button && (item.rect.w < m_Rules.minTarget - tolerance ||
-                                          item.rect.h < m_Rules.minTarget - tolerance))
+        // A button partly scrolled out of its list is as large as ever.
+        if (item.kind == Kind::Button && (item.whole.w < m_Rules.minTarget - tolerance ||
+                                          item.whole.h < m_Rules.minTarget - tolerance))
             Fault(fmt::format("{} is smaller than a {:.0f}-unit target", Describe(item), m_Rules.minTarget));
         if (item.inBar && Checked(item.kind) && m_Screen.yMax() - item.rect.yMax() < m_Rules.gestureMargin - tolerance)
             Fault(fmt::format("{} is within {:.0f} units of the screen's lower edge", Describe(item),
@@ -165,7 +183,7 @@ private:
 
     void CheckPair(const Item& a, const Item& b)
     {
-        if (a.Related(b) || !Overlap(a.rect, b.rect, m_Rules.tolerance))
+        if (a.Related(b) || a.Covers(b) || b.Covers(a) || !Overlap(a.rect, b.rect, m_Rules.tolerance))
             return;
         const Kind ka = a.kind;
         const Kind kb = b.kind;
@@ -225,7 +243,7 @@ std::vector<std::string> LayoutCheck::Faults(const Node& screen, const Rules& ru
 {
     Collector collector(screen, rules);
     for (const Node& layer : screen.children)
-        collector.Walk(layer, "", false, nullptr);
+        collector.Walk(layer, "", false, nullptr, nullptr, -1);
     return Checker(screen.rect, rules, collector.Front()).Run();
 }
 

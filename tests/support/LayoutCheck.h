@@ -48,6 +48,12 @@ public:
         std::vector<std::string> keepClear = {"GameIcon"};
         // Pointers that rest on cells but must never cover a text or a button (the hand).
         std::vector<std::string> pointers = {"GuideHand"};
+        // Popovers drawn over what they explain (a slot's bubble): their opaque card hides what
+        // lies below it, so their own texts and buttons may lie over what was drawn before.
+        std::vector<std::string> popovers = {"TenPassShowReward"};
+        // Scrolled lists: what lies inside one shows only within it (its mask), so it is checked
+        // where the list shows it.
+        std::vector<std::string> views = {"ScrollView"};
         // The board's view must end above the top of this object, when it is shown.
         std::string bottomBar = "BottomUI";
         float minTarget = 120.0f;
