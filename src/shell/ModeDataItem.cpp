@@ -34,6 +34,10 @@ platform::Color ColorOf(GameMode mode)
     }
 }
 
+// Wide enough for the longest label ("Total time") at its size.
+constexpr float FigureLabelWidth = 210.0f;
+constexpr float FigureGap = 12.0f;
+
 // One figure of the page: its icon and label on the left, the value large on the right.
 Text* AddFigure(GameObject* page, const std::string& field, const std::string& label, char32_t glyph, int row)
 {
@@ -45,13 +49,17 @@ Text* AddFigure(GameObject* page, const std::string& field, const std::string& l
                          Theme::GameWindow::StatRow);
     const float left = -Look::FigureSize.x / 2.0f + Window::Padding;
     DialogBuilder::AddIcon(tile->gameObject(), "Icon", glyph, Look::FigureIconSize, {left, 0.0f}, Window::Body);
-    const float half = Look::FigureSize.x / 2.0f - Window::Padding;
+    // The label and the value share the row side by side, so a long value never runs into the label.
+    const float right = Look::FigureSize.x / 2.0f - Window::Padding;
+    const float labelLeft = left + Look::FigureIconSize / 2.0f + 16.0f;
+    const float valueLeft = labelLeft + FigureLabelWidth + FigureGap;
     Text* caption = DialogBuilder::AddText(tile->gameObject(), "Label", label, Window::BodyFont, Look::FigureLabelSize,
-                                           Window::Body, {left + Look::FigureIconSize / 2.0f + 16.0f + half / 2.0f, 0.0f},
-                                           {half, Look::FigureSize.y});
+                                           Window::Body, {labelLeft + FigureLabelWidth / 2.0f, 0.0f},
+                                           {FigureLabelWidth, Look::FigureSize.y});
     caption->alignment = platform::TextAnchor::MiddleLeft;
     Text* value = DialogBuilder::AddText(tile->gameObject(), valueName.c_str(), "", Window::TitleFont, Look::FigureValueSize,
-                                         Window::Title, {half / 2.0f, 0.0f}, {half, Look::FigureSize.y});
+                                         Window::Title, {(valueLeft + right) / 2.0f, 0.0f},
+                                         {right - valueLeft, Look::FigureSize.y});
     value->alignment = platform::TextAnchor::MiddleRight;
     return value;
 }

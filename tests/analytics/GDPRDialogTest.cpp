@@ -8,6 +8,7 @@
 #include "platform/resources/Resources.h"
 #include "shell/HomeFixture.h"
 #include "shell/UIManager.h"
+#include "support/LayoutCheck.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +95,11 @@ TEST_P(GDPRDialogTest, TheCardHoldsItsTextTheCheckBoxAndTheConfirmButtonOnScreen
         EXPECT_GE(target->rect.h, 120.0f) << target->name;
     }
     m_Screen->Save(ShotName("open"));
+}
+
+TEST_P(GDPRDialogTest, TheOpenWindowPassesTheLayoutCheck)
+{
+    EXPECT_EQ(testsupport::LayoutCheck::ReportOnScreen(), "");
 }
 
 // Using the window needs one shape only.

@@ -53,7 +53,7 @@ public:
         std::vector<std::string> popovers = {"TenPassShowReward"};
         // Scrolled lists: what lies inside one shows only within it (its mask), so it is checked
         // where the list shows it.
-        std::vector<std::string> views = {"ScrollView"};
+        std::vector<std::string> views = {"ScrollView", "PageView"};
         // The board's view must end above the top of this object, when it is shown.
         std::string bottomBar = "BottomUI";
         float minTarget = 120.0f;

@@ -61,8 +61,8 @@ void StoreSheet::Build(const std::string& title, const std::string& price)
     rect->SetPivot({0.5f, 0.0f});
     rect->SetSizeDelta({0.0f, SheetHeight});
     rect->SetAnchoredPosition({0.0f, -40.0f}); // the rounded bottom corners hide below the edge
+    // The card's fill stops taps on it short of the dim; only its two buttons answer them.
     AddFill(card, Sprite::RoundedRect(56.0f), Sheet);
-    card->AddComponent<Button>()->transition = Selectable::Transition::None; // the card takes its own taps
 
     GameObject* badge = Widgets::Child("Badge", card, {0.5f, 1.0f}, {300, 72}, {0, -80});
     AddFill(badge, Sprite::RoundedRect(36.0f), BadgeFill);

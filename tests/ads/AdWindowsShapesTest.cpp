@@ -1,0 +1,56 @@
+// The short wait before an interstitial, on every phone shape: its card fits, its texts apart.
+
+#include "ads/AdWindows.h"
+#include "ads/InterstitialDialog.h"
+#include "flow/FlowWindowFixture.h"
+#include "platform/render/NullRenderer.h"
+#include "shell/ScreenAdapter.h"
+#include "support/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace pairwell::flowtest {
+namespace {
+
+using testsupport::LayoutCheck;
+
+class AdWindowsShapesTest : public FlowWindowTest, public ::testing::WithParamInterface<LayoutCheck::Shape> {
+protected:
+    void SetUp() override
+    {
+        FlowWindowTest::SetUp();
+        AdWindows::RegisterTemplates();
+        const LayoutCheck::Shape shape = GetParam();
+        m_Screen = std::make_unique<NullRenderer>(
+            platform::Vector2{static_cast<float>(shape.width), static_cast<float>(shape.height)});
+        UiSystem::Install(m_Screen.get());
+        ScreenAdapter::Fit(Manager().canvas()->gameObject());
+    }
+    void TearDown() override
+    {
+        AdWindows::UnregisterTemplates();
+        FlowWindowTest::TearDown();
+        m_Screen.reset();
+    }
+
+    std::unique_ptr<NullRenderer> m_Screen;
+};
+
+TEST_P(AdWindowsShapesTest, TheWaitBeforeAnInterstitialFitsTheScreen)
+{
+    ASSERT_NE(Manager().ShowUI(InterstitialDialog::Name, {AdPlacement::Interstitital::Level_Start}), nullptr);
+    RunFrames(30);
+    ASSERT_TRUE(IsOpen(InterstitialDialog::Name));
+    EXPECT_EQ(LayoutCheck::ReportOnScreen(), "") << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdWindowsShapesTest, ::testing::ValuesIn(LayoutCheck::PhoneShapes()),
+                         [](const ::testing::TestParamInfo<LayoutCheck::Shape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
+} // namespace pairwell::flowtest
