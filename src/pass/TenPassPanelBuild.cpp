@@ -76,10 +76,14 @@ void BuildTitle(TenPassPanel& panel, GameObject* card)
     const float top = TitleBlockHeight / 2.0f;
     panel.m_SeasonText = DialogBuilder::AddText(block, "SeasonText", "", Window::TitleFont, Look::SeasonSize, Window::Title,
                                                 {0.0f, top - 95.0f}, {SeasonWidth, 100.0f});
-    DialogBuilder::AddIcon(block, "TimeIcon", Look::TimerGlyph, Look::CountdownSize + 6.0f, {-250.0f, top - 180.0f},
-                           Look::Countdown);
+    // The timer stands just left of the countdown it belongs to.
+    constexpr Vector2 TimeBox{520.0f, 60.0f};
+    constexpr float TimeX = 60.0f;
+    constexpr float IconSize = Look::CountdownSize + 6.0f;
+    const float iconX = TimeX - TimeBox.x / 2.0f - 12.0f - IconSize / 2.0f;
+    DialogBuilder::AddIcon(block, "TimeIcon", Look::TimerGlyph, IconSize, {iconX, top - 180.0f}, Look::Countdown);
     platform::Text* time = DialogBuilder::AddText(block, "TimeText", "", Window::BodyFont, Look::CountdownSize,
-                                                  Look::Countdown, {30.0f, top - 180.0f}, {520.0f, 60.0f});
+                                                  Look::Countdown, {TimeX, top - 180.0f}, TimeBox);
     time->alignment = platform::TextAnchor::MiddleLeft;
     panel.m_TimeText = time;
     const float barY = Look::TitleHeight + Look::ProgressHeight / 2.0f - 20.0f;
