@@ -83,7 +83,7 @@ std::array<std::pair<const char*, GameBase::EventHandler>, 10> GameBase::Handled
     return {{
         {EventNames::UI_EVENT_EXIST_SHOW_DIALOG, &GameBase::ExistShowDialog},
         {EventNames::UI_EVENT_CLOSE_ALL_DIALOG, &GameBase::CloseAllDialog},
-        {EventNames::GameRestart, &GameBase::GameRestart},
+        {EventNames::GameRestart, &GameBase::OnGameRestart},
         {EventNames::UpdateAddPropState, &GameBase::UpdateAddPropState},
         {EventNames::GameFindHintCellItem, &GameBase::FindHintCellItem},
         {EventNames::GameSwapCellItemDone, &GameBase::CheckedSwapCellItem},
@@ -159,7 +159,7 @@ void GameBase::WirePropButtons()
     for (const Wiring& wiring : wirings)
         if (wiring.button != nullptr)
             wiring.button->AddListener(
-                wiring.propType, m_GameMode, [this, check = wiring.check] { return (this->*check)(); },
+                wiring.propType, m_GameMode, [this, check = wiring.check] { return !IsGameOver() && (this->*check)(); },
                 [this, use = wiring.use] { (this->*use)(); });
 }
 
@@ -474,6 +474,13 @@ void GameBase::GameComplete()
     }
 }
 
+// A won board stays as it is until its panel is up; the panel's own restart comes after that.
+void GameBase::OnGameRestart(const EventInfo& info)
+{
+    if (!WinAwaitsPanel())
+        GameRestart(info);
+}
+
 void GameBase::GameRestart(const EventInfo& /*info*/)
 {
     if (BoardBase* board = m_CheckerBoard.Get())
@@ -511,6 +518,8 @@ void GameBase::ShowHintTipText()
 
 void GameBase::OnClickPauseBtn()
 {
+    if (IsGameOver())
+        return;
     UIManager::Instance().ShowUI("PauseDialog", {std::any(m_GameMode)});
 }
 
@@ -522,6 +531,8 @@ void GameBase::OnClickStoreBtn()
 
 void GameBase::OnClickAddBtn()
 {
+    if (IsGameOver())
+        return;
     StopAddAni();
     if (BoardBase* board = m_CheckerBoard.Get())
         board->AddCell();
@@ -743,6 +754,16 @@ bool GameBase::TimerRunsPaused() const
     return timer != nullptr && timer->IsPlay() && timer->IsPause();
 }
 
+bool GameBase::IsGameOver() const
+{
+    return m_History && m_History->CheckGameComplete();
+}
+
+bool GameBase::WinAwaitsPanel() const
+{
+    return m_GameState != GameState::Complete && m_History && m_History->CheckGameComplete();
+}
+
 void GameBase::PauseTimer()
 {
     if (Timer* timer = m_Timer.Get())
@@ -779,7 +800,7 @@ void GameBase::OnApplicationFocus(bool focused)
 
 void GameBase::GamePaused(const EventInfo& /*info*/)
 {
-    if (UIManager::Instance().GetLastOpenUI() == nullptr && m_GameState != GameState::Complete)
+    if (UIManager::Instance().GetLastOpenUI() == nullptr && m_GameState != GameState::Complete && !IsGameOver())
         UIManager::Instance().ShowUI("PauseWithoutAnimDialog", {std::any(m_GameMode)});
 }
 

@@ -86,6 +86,8 @@ void SurvivalGameController::ShowFailure()
 
 void SurvivalGameController::OnClickAddBtn()
 {
+    if (IsGameOver())
+        return;
     StopAddAni();
     BoardBase* board = m_CheckerBoard.Get();
     const bool isAdd = board != nullptr && board->AddCell();
@@ -93,6 +95,11 @@ void SurvivalGameController::OnClickAddBtn()
     ShowHintTipText();
     if (!isAdd)
         ShowFailure();
+}
+
+bool SurvivalGameController::IsGameOver() const
+{
+    return GameBase::IsGameOver() || !m_CanResume;
 }
 
 void SurvivalGameController::GameRevive(const EventInfo& /*info*/)

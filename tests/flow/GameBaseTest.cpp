@@ -184,6 +184,48 @@ TEST_F(GameBaseTest, TheCompletionPanelComesAfterTheLastCounterFinished)
     EXPECT_EQ(Shown(game->m_GameCompleteUI->m_ScoreText), finalScore);
 }
 
+TEST_F(GameBaseTest, NothingChangesAWonBoardBeforeItsPanelComes)
+{
+    PlayerDataModule& profile = PlayerDataModule::Instance();
+    profile.SetUndoNum(2);
+    EnterClassic(LastPair, 30);
+    ClearPair({0, 0}, {0, 1});
+    ASSERT_TRUE(record().CheckGameComplete());
+    const int score = record().m_Score;
+
+    TapProp(game->m_UndoPropBtn);
+    EXPECT_TRUE(record().CheckGameComplete()) << "the winning pair was undone";
+    EXPECT_EQ(profile.UndoNum(), 2);
+    Click(game->gameObject(), "PauseBtn");
+    EXPECT_FALSE(IsOpen("PauseDialog"));
+    EventManager::Instance().TriggerEvent(EventNames::PAUSE_DIALOG_SHOW);
+    RunFrames(1);
+    EXPECT_FALSE(IsOpen("PauseWithoutAnimDialog"));
+    EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+    EXPECT_TRUE(record().CheckGameComplete()) << "a restart replaced the won game";
+    game->OnClickAddBtn();
+    EXPECT_TRUE(record().CheckGameComplete());
+
+    LetAnimationsEnd();
+    EXPECT_TRUE(CompletionShown());
+    EXPECT_EQ(game->m_GameState, GameState::Complete);
+    EXPECT_EQ(profile.GetModeDoneNum(GameMode::Classic), 1);
+    EXPECT_EQ(profile.GetHighestScore(GameMode::Classic), score);
+    EXPECT_EQ(Saved(GameMode::Classic), "");
+}
+
+TEST_F(GameBaseTest, ThePanelsRestartStillStartsANewGame)
+{
+    EnterClassic(LastPair);
+    ClearPair({0, 0}, {0, 1});
+    LetAnimationsEnd();
+    ASSERT_TRUE(CompletionShown());
+    EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+    RunFrames(1);
+    EXPECT_FALSE(record().CheckGameComplete());
+    EXPECT_EQ(game->m_GameState, GameState::Start);
+}
+
 TEST_F(GameBaseTest, UndoDoesNotLowerTheShownScore)
 {
     EnterClassic(OnePairThenNone);

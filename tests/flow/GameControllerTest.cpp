@@ -198,6 +198,22 @@ TEST_F(SurvivalTest, AnAddThatDoesNotFitShowsTheLossWithTheClockPaused)
     EXPECT_EQ(Shown(game->m_TimeText), time);
 }
 
+TEST_F(SurvivalTest, NoPauseWindowOpensOverALostWell)
+{
+    LoseByAdd();
+    ASSERT_TRUE(LossShown());
+    Click(game->gameObject(), "PauseBtn");
+    EXPECT_FALSE(IsOpen("PauseDialog"));
+    EventManager::Instance().TriggerEvent(EventNames::PAUSE_DIALOG_SHOW);
+    RunFrames(1);
+    EXPECT_FALSE(IsOpen("PauseWithoutAnimDialog"));
+    const std::size_t steps = record().m_StepList.size();
+    TapProp(game->m_UndoPropBtn);
+    EXPECT_EQ(record().m_StepList.size(), steps) << "an undo changed the lost well";
+    EXPECT_TRUE(static_cast<SurvivalHistory&>(record()).IsFailure());
+    EXPECT_TRUE(LossShown());
+}
+
 TEST_F(SurvivalTest, ALostWellIsLostAgainWhenTheModeIsEnteredAgain)
 {
     LoseByAdd();
