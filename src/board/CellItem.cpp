@@ -232,11 +232,12 @@ void CellItem::Show()
     UpdateTextState(false);
 }
 
-void CellItem::Show(CellData* cellData, bool showAni)
+void CellItem::Show(CellData* cellData, bool showAni, platform::LifeWatch rowLife)
 {
-    if (m_CellData == nullptr || m_CellData != cellData) {
+    if (this->cellData() == nullptr || m_CellData != cellData) {
         ForgetOldLooks();
         m_CellData = cellData;
+        m_CellLife = std::move(rowLife);
         ShowFindType(cellData);
         KillTextAni();
     }
@@ -274,11 +275,11 @@ bool CellItem::UpdateTextState(bool clearAni)
 {
     if (m_Text == nullptr)
         return m_IsShowText = false;
-    if (m_CellData == nullptr || !m_CellData->HasValue()) {
+    if (cellData() == nullptr || !cellData()->HasValue()) {
         m_Text->SetText("");
         return m_IsShowText = false;
     }
-    m_Text->SetText(std::to_string(m_CellData->m_Value));
+    m_Text->SetText(std::to_string(cellData()->m_Value));
     if (clearAni)
         KillTextAni();
     ResetLabelColor();
@@ -287,12 +288,12 @@ bool CellItem::UpdateTextState(bool clearAni)
 
 platform::Color CellItem::GetShowColor() const
 {
-    if (m_CellData == nullptr || !m_CellData->HasValue())
+    if (cellData() == nullptr || !cellData()->HasValue())
         return GameDefine::GetClassicColor(0);
     switch (m_GameMode) {
-    case GameMode::Classic: return GameDefine::GetClassicColor(m_CellData->m_Pos.x);
+    case GameMode::Classic: return GameDefine::GetClassicColor(cellData()->m_Pos.x);
     case GameMode::Dynamic:
-    case GameMode::Survival: return GameDefine::GetNumColor(m_CellData->m_Value);
+    case GameMode::Survival: return GameDefine::GetNumColor(cellData()->m_Value);
     default: return GameDefine::GetClassicColor(0);
     }
 }
@@ -306,7 +307,7 @@ void CellItem::SetLabelColor(platform::Color color)
 void CellItem::ResetLabelColor()
 {
     m_ShowColor = GetShowColor();
-    SetLabelColor(m_CellData != nullptr && m_CellData->m_IsFind ? m_PairColor : m_ShowColor);
+    SetLabelColor(cellData() != nullptr && cellData()->m_IsFind ? m_PairColor : m_ShowColor);
 }
 
 void CellItem::KillTextAni()
@@ -329,7 +330,7 @@ void CellItem::KillTextAni()
     m_TextRect->SetLocalScale(Vector3::One());
     if (cutShuffle) {
         UpdateTextState(false);
-        ShowFindType(m_CellData);
+        ShowFindType(cellData());
     }
 }
 
@@ -499,7 +500,7 @@ void CellItem::ShowShuffled()
     refresh->SetTarget(AsTransform(m_TextRect), m_TextRect->Watch());
     refresh->AppendInterval(0.4f)->AppendCallback([this] {
         m_IsShuffling = false;
-        ShowFindType(m_CellData);
+        ShowFindType(cellData());
     });
 }
 
@@ -636,16 +637,16 @@ void CellItem::PopRewardIcon(int spriteIndex, float scale)
 void CellItem::RewardProp(PropType propType)
 {
     m_IsFindType = true;
-    if (m_CellData != nullptr)
-        m_CellData->SetFindType(static_cast<FindType>(static_cast<int>(propType) + 1));
+    if (cellData() != nullptr)
+        cellData()->SetFindType(static_cast<FindType>(static_cast<int>(propType) + 1));
     PopRewardIcon(static_cast<int>(propType), PropIconScale);
 }
 
 void CellItem::RewardTenPass()
 {
     m_IsFindType = true;
-    if (m_CellData != nullptr)
-        m_CellData->SetFindType(FindType::TenPass);
+    if (cellData() != nullptr)
+        cellData()->SetFindType(FindType::TenPass);
     if (m_TenPassRect == nullptr)
         return;
     GameObject* creater = GameObject::FindWithTag("MoonCreater");
@@ -688,9 +689,9 @@ void CellItem::CheckHasProp()
         m_IsFindType = false;
         return;
     }
-    if (m_CellData == nullptr)
+    if (cellData() == nullptr)
         return;
-    const FindType type = m_CellData->m_FindType;
+    const FindType type = cellData()->m_FindType;
     if (type == FindType::None) {
         if (m_IsPressEgg) {
             m_IsPressEgg = false;
@@ -713,7 +714,7 @@ void CellItem::CheckHasProp()
 
 void CellItem::CollectProp(PropType propType)
 {
-    m_CellData->SetFindType(FindType::None);
+    cellData()->SetFindType(FindType::None);
     PlayerDataModule::Instance().AddProp(propType, 1, ResourceType::Reward, AnalyticPropCart::PairReward, false);
     if (m_PropImage == nullptr)
         return;
@@ -735,7 +736,7 @@ void CellItem::OpenEgg()
 
 void CellItem::CollectTenPass()
 {
-    m_CellData->SetFindType(FindType::None);
+    cellData()->SetFindType(FindType::None);
     if (m_PropImage == nullptr)
         return;
     platform::DOScale(m_PropImage->transform(), 0.0f, 0.3f)->SetEase(Ease::InBack)->OnComplete([this] {
@@ -748,7 +749,7 @@ void CellItem::RandomRewardEgg()
 {
     if (MonthEnergy() > 0 && Random::Range(0, 100) < EggChance) {
         BGCanvas::Instance()->UseMonthEnergy();
-        m_CellData->SetFindType(FindType::Egg);
+        cellData()->SetFindType(FindType::Egg);
         PopRewardIcon(EggSpriteIndex, EggIconScale);
         return;
     }
@@ -773,11 +774,11 @@ void CellItem::OnPointerDown(platform::PointerEventData& eventData)
         return;
     if (!HoldsOpenNumber()) {
         Raise(EventNames::GameStopPressCoroutine);
-        if (m_CellData != nullptr && m_CellData->m_IsFind && m_CellData->m_FindType == FindType::None)
+        if (cellData() != nullptr && cellData()->m_IsFind && cellData()->m_FindType == FindType::None)
             StartEggPress();
         return;
     }
-    const SwipeType answer = m_PressEnterAction ? m_PressEnterAction(m_CellData, true) : SwipeType::None;
+    const SwipeType answer = m_PressEnterAction ? m_PressEnterAction(cellData(), true) : SwipeType::None;
     if (answer == SwipeType::FindPair) {
         m_IsEnterChecked2 = true;
     } else if (answer == SwipeType::CanStart) {
@@ -814,7 +815,7 @@ void CellItem::StartPressMode()
     m_CheckDragTask = {};
     m_IsPress = true;
     if (m_PressStartAction)
-        m_PressStartAction(m_CellData);
+        m_PressStartAction(cellData());
     PlayTapAnim();
 }
 
@@ -881,7 +882,7 @@ void CellItem::OnPointerEnter(platform::PointerEventData& /*eventData*/)
         Raise(EventNames::GameStopPressCoroutine);
         return;
     }
-    const SwipeType swipe = m_PressEnterAction ? m_PressEnterAction(m_CellData, false) : SwipeType::None;
+    const SwipeType swipe = m_PressEnterAction ? m_PressEnterAction(cellData(), false) : SwipeType::None;
     if (swipe == SwipeType::None)
         return;
     if (swipe == SwipeType::Vertical) {
@@ -890,7 +891,7 @@ void CellItem::OnPointerEnter(platform::PointerEventData& /*eventData*/)
     }
     if (swipe == SwipeType::Horizontal)
         Raise(EventNames::GameStartPressMode);
-    const CellCheckType answer = m_PressAction ? m_PressAction(m_CellData) : CellCheckType::None;
+    const CellCheckType answer = m_PressAction ? m_PressAction(cellData()) : CellCheckType::None;
     if (answer == CellCheckType::Checked2) {
         HideSwapRing();
         m_IsEnterChecked2 = true;
@@ -920,11 +921,11 @@ void CellItem::OnPointerClick(platform::PointerEventData& eventData)
     if (!HoldsOpenNumber()) {
         if (m_EggPressTask.IsRunning())
             CancelEggPress();
-        if (m_CellData != nullptr && m_CellData->m_IsFind)
+        if (cellData() != nullptr && cellData()->m_IsFind)
             CheckHasProp();
         return;
     }
-    ShowClickAnswer(m_ClickAction ? m_ClickAction(m_CellData) : CellCheckType::None);
+    ShowClickAnswer(m_ClickAction ? m_ClickAction(cellData()) : CellCheckType::None);
 }
 
 void CellItem::ShowClickAnswer(CellCheckType answer)

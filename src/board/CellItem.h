@@ -6,6 +6,7 @@
 #include "data/GameMode.h"
 #include "platform/core/Color.h"
 #include "platform/core/ComponentBase.h"
+#include "platform/core/LifeToken.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/WeakRef.h"
@@ -68,7 +69,8 @@ public:
               PressEnterAction pressEnterAction, PressStartAction pressStartAction, ClickAction pressAction);
 
     void Show();
-    void Show(CellData* cellData, bool showAni);
+    // rowLife watches the row that owns cellData: once the row is gone the view holds no cell.
+    void Show(CellData* cellData, bool showAni, platform::LifeWatch rowLife);
 
     void ShowAddAni(bool clearAni = true);
     void PlayDropAni(int length, bool isDrop);
@@ -97,11 +99,11 @@ public:
 
     // The cell's centre in world space.
     platform::Vector3 GetWorldPosition() const;
-    CellData* cellData() const { return m_CellData; }
+    CellData* cellData() const { return m_CellLife.Alive() ? m_CellData : nullptr; }
     // A number 1 to 9, cleared or not.
-    bool HoldsNumber() const { return m_CellData != nullptr && m_CellData->HasValue(); }
+    bool HoldsNumber() const { return cellData() != nullptr && cellData()->HasValue(); }
     // A number that is not cleared: only these take part in pairs.
-    bool HoldsOpenNumber() const { return m_CellData != nullptr && m_CellData->IsOpen(); }
+    bool HoldsOpenNumber() const { return cellData() != nullptr && cellData()->IsOpen(); }
 
     void OnPointerClick(platform::PointerEventData& eventData) override;
     void OnPointerDown(platform::PointerEventData& eventData) override;
@@ -130,6 +132,7 @@ public:
     GameMode m_GameMode = GameMode::Classic;
     platform::ScrollRect* m_ScrollRect = nullptr;
     CellData* m_CellData = nullptr;
+    platform::LifeWatch m_CellLife;
     ClickAction m_ClickAction;
     PressEnterAction m_PressEnterAction;
     PressStartAction m_PressStartAction;

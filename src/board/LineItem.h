@@ -3,6 +3,7 @@
 #include "board/CellItem.h"
 #include "data/GameMode.h"
 #include "platform/core/ComponentBase.h"
+#include "platform/core/LifeToken.h"
 #include "platform/core/Vector3.h"
 #include "rules/CellData.h"
 #include "rules/LineData.h"
@@ -75,7 +76,8 @@ public:
     // The cell view of a column, or null outside 0 to 8.
     CellItem* GetCell(int columnIndex) const;
     int showIndex() const { return m_ShowIndex; }
-    LineData* lineData() const { return m_LineData; }
+    // The row shown, or null once the record has let it go.
+    LineData* lineData() const { return m_LineLife.Alive() ? m_LineData : nullptr; }
 
     // Editor-set parts (made by CreateTemplate).
     platform::RectTransform* m_Rect = nullptr;
@@ -86,6 +88,7 @@ public:
     GameMode m_GameMode = GameMode::Classic;
     std::vector<CellItem*> m_List;
     LineData* m_LineData = nullptr;
+    platform::LifeWatch m_LineLife;
     int m_ShowIndex = -1;
     int m_RemainCellNum = 0;
 
