@@ -791,6 +791,13 @@ void CellItem::OnPointerDown(platform::PointerEventData& eventData)
     }
 }
 
+// A press ends with its pointer: a flick that lifts within the press delay starts nothing.
+void CellItem::OnPointerUp(platform::PointerEventData& /*eventData*/)
+{
+    m_CheckDragTask.Cancel();
+    m_CheckDragTask = {};
+}
+
 void CellItem::StartEggPress()
 {
     CancelEggPress();

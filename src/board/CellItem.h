@@ -42,6 +42,7 @@ class EventInfo;
 class CellItem : public platform::ComponentBase<CellItem>,
                  public platform::IPointerClickHandler,
                  public platform::IPointerDownHandler,
+                 public platform::IPointerUpHandler,
                  public platform::IPointerEnterHandler,
                  public platform::IPointerExitHandler,
                  public platform::IBeginDragHandler,
@@ -107,6 +108,7 @@ public:
 
     void OnPointerClick(platform::PointerEventData& eventData) override;
     void OnPointerDown(platform::PointerEventData& eventData) override;
+    void OnPointerUp(platform::PointerEventData& eventData) override;
     void OnPointerEnter(platform::PointerEventData& eventData) override;
     void OnPointerExit(platform::PointerEventData& eventData) override;
     void OnBeginDrag(platform::PointerEventData& eventData) override;

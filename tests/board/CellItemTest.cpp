@@ -664,6 +664,33 @@ TEST_F(CellItemTest, ADraggedTapIsSwallowed)
     EXPECT_FALSE(FrameShown(*cell));
 }
 
+// A flick: the finger moves past the drag threshold and lifts before the press delay is over.
+TEST_F(CellItemTest, APressEndsWithItsPointer)
+{
+    struct Flick {
+        const char* name;
+        Vector2 move; // reference units
+    };
+    CellItem* cell = MakeCell();
+    board.pressEnter = SwipeType::CanStart;
+    for (const Flick& c : {Flick{"short vertical", {0, 30}}, Flick{"short along the row", {30, 0}}, Flick{"still", {0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        board.calls.clear();
+        RunFrames(1);
+        const Vector2 press{540.0f, 960.0f};
+        PointerInput::Down(PointerInput::ReferenceToWindow(press));
+        RunFrames(1);
+        PointerInput::Move(PointerInput::ReferenceToWindow(press + c.move));
+        RunFrames(1);
+        PointerInput::Up(PointerInput::ReferenceToWindow(press + c.move));
+        RunFrames(Frames(0.3f));
+        const bool started = std::find(board.calls.begin(), board.calls.end(), "pressStart 3-4") != board.calls.end();
+        EXPECT_FALSE(started) << "the press started after the finger lifted";
+        EXPECT_FALSE(cell->m_IsPress);
+        EXPECT_FALSE(cell->m_CheckDragTask.IsRunning());
+    }
+}
+
 // ---- drags, measured in reference units on any window ----
 
 struct DragCase {
