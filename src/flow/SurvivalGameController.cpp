@@ -112,6 +112,9 @@ void SurvivalGameController::GameRevive(const EventInfo& /*info*/)
     RefreshUndoBtn();
     if (auto* board = dynamic_cast<SurvivalCheckerBoard*>(m_CheckerBoard.Get()))
         board->SurvivalRevive(removeDic);
+    // The revive empties the move list: Add waits for a pair again, and fewer pairs are left.
+    UpdateAddPropState(EventInfo(EventNames::UpdateAddPropState, std::any()));
+    ShowHintTipText();
     m_CanResume = true;
     CloseAllDialog(EventInfo(EventNames::UI_EVENT_CLOSE_ALL_DIALOG, std::any()));
 }

@@ -240,6 +240,28 @@ TEST_F(SurvivalTest, AVideoWatchedToTheEndRevivesAndRunsTheClockAgain)
     EXPECT_NE(Shown(game->m_TimeText), time);
 }
 
+TEST_F(SurvivalTest, AReviveRefreshesAddAndThePairsLeft)
+{
+    EnterSurvival();
+    CellData* first = nullptr;
+    CellData* second = nullptr;
+    ASSERT_TRUE(record().TryFindCellPair(first, second));
+    ClearPair(first->m_Pos, second->m_Pos);
+    for (int i = 0; i < 10 && !LossShown(); ++i)
+        Click(game->gameObject(), "AddBtn");
+    ASSERT_TRUE(LossShown());
+    ASSERT_TRUE(game->m_AddBtnState->state());
+    ReviveWithVideo(true);
+    ASSERT_FALSE(LossShown());
+    EXPECT_FALSE(game->m_AddBtnState->state()) << "Add waits for the first pair after a revive";
+    const int pairs = record().GetCanHintNum();
+    EXPECT_EQ(Shown(game->m_HintTipsText), pairs >= GameBase::ManyPairs ? std::string("5+") : std::to_string(pairs));
+    // Add pressed at once is no second loss.
+    Click(game->gameObject(), "AddBtn");
+    EXPECT_FALSE(LossShown());
+    EXPECT_FALSE(static_cast<SurvivalHistory&>(record()).IsFailure());
+}
+
 TEST_F(SurvivalTest, AVideoClosedEarlyOrMissingLeavesTheLossUp)
 {
     LoseByAdd();
