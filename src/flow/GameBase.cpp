@@ -499,6 +499,14 @@ void GameBase::UpdateAddPropState(const EventInfo& /*info*/)
         look->SetState(canAdd);
 }
 
+// Every move or its undo can change what Undo and Add may do and how many pairs are left.
+void GameBase::RefreshAfterMove()
+{
+    RefreshUndoBtn();
+    UpdateAddPropState(EventInfo(EventNames::UpdateAddPropState, std::any()));
+    ShowHintTipText();
+}
+
 void GameBase::RefreshUndoBtn()
 {
     SetEnable(m_UndoPropBtn.Get(), CheckCanUseUndo());
@@ -583,8 +591,7 @@ void GameBase::OnClickUndoPropBtn()
     const Step step = m_History->Undo();
     if (BoardBase* board = m_CheckerBoard.Get())
         board->Undo(step);
-    RefreshUndoBtn();
-    ShowHintTipText();
+    RefreshAfterMove();
     CountPropUse();
 }
 
@@ -593,8 +600,7 @@ void GameBase::OnClickShufflePropBtn()
     StopAddAni();
     if (BoardBase* board = m_CheckerBoard.Get())
         board->UseShuffle();
-    RefreshUndoBtn();
-    ShowHintTipText();
+    RefreshAfterMove();
     CountPropUse();
 }
 
@@ -654,8 +660,7 @@ void GameBase::CheckedSwapCellItem(const EventInfo& /*info*/)
         SpendSwap();
     DisarmSwap();
     StopAddAni();
-    RefreshUndoBtn();
-    ShowHintTipText();
+    RefreshAfterMove();
     CountPropUse();
 }
 

@@ -177,6 +177,7 @@ protected:
     bool WinAwaitsPanel() const;
     void PauseTimer();
     void RefreshUndoBtn();
+    void RefreshAfterMove();
     // The mode's reports: the load and the end of a game and the shop button send theirs here.
     virtual ModeReports Reports() const = 0;
     void ReportScene() const;

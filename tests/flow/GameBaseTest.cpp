@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace pairwell::gametest {
 namespace {
 
@@ -393,6 +395,41 @@ TEST_F(GameBaseTest, ASwapTakenBackCostsNothing)
     EXPECT_EQ(PlayerDataModule::Instance().SwapNum(), 1);
     EXPECT_FALSE(game->m_SwapMaskObj->activeSelf());
     EXPECT_FALSE(board().m_IsUseSwap);
+}
+
+TEST_F(GameBaseTest, AddFollowsEveryMoveAndItsUndo)
+{
+    PlayerDataModule& profile = PlayerDataModule::Instance();
+    profile.SetSwapNum(3);
+    profile.SetShuffleNum(3);
+    profile.SetUndoNum(5);
+    struct Case {
+        const char* move;
+        std::function<void()> play;
+    };
+    const Case cases[] = {
+        {"swap",
+         [this] {
+             TapProp(game->m_SwapPropBtn);
+             board().ClickCellEvent(record().CellAt({0, 1}));
+             board().ClickCellEvent(record().CellAt({0, 6}));
+         }},
+        {"shuffle", [this] { TapProp(game->m_ShufflePropBtn); }},
+        {"pair", [this] { ClearPair({0, 3}, {0, 4}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        EnterClassic({{1, 2, 3, 4, 6, 7, 8}});
+        ASSERT_FALSE(game->m_AddBtnState->state());
+        c.play();
+        RunFrames(FramesPerSecond);
+        ASSERT_EQ(record().m_StepList.size(), 1u);
+        EXPECT_TRUE(game->m_AddBtnState->state()) << "the first move enables Add";
+        TapProp(game->m_UndoPropBtn);
+        ASSERT_TRUE(record().m_StepList.empty());
+        EXPECT_FALSE(game->m_AddBtnState->state()) << "a record without moves takes no Add";
+        Leave();
+    }
 }
 
 TEST_F(GameBaseTest, TheSceneReloadsOnlyWhenAdRemovalOrThePassReallyChanged)
