@@ -795,12 +795,13 @@ void GameBase::CloseAllDialog(const EventInfo& /*info*/)
 
 void GameBase::OnApplicationFocus(bool focused)
 {
-    const EventInfo info(focused ? EventNames::UI_EVENT_CLOSE_ALL_DIALOG : EventNames::UI_EVENT_EXIST_SHOW_DIALOG,
-                         std::any());
-    if (focused)
-        CloseAllDialog(info);
-    else
-        ExistShowDialog(info);
+    if (!focused) {
+        ExistShowDialog(EventInfo(EventNames::UI_EVENT_EXIST_SHOW_DIALOG, std::any()));
+        return;
+    }
+    // Coming back never runs the clock behind a window that is still open, in any mode.
+    if (UIManager::Instance().GetLastOpenUI() == nullptr)
+        CloseAllDialog(EventInfo(EventNames::UI_EVENT_CLOSE_ALL_DIALOG, std::any()));
 }
 
 void GameBase::GamePaused(const EventInfo& /*info*/)

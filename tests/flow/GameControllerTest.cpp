@@ -4,6 +4,7 @@
 #include "flow/GameController.h"
 #include "flow/SurvivalFailureUI.h"
 #include "flow/SurvivalGameController.h"
+#include "platform/core/Engine.h"
 #include "rules/SurvivalHistory.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,24 @@ TEST_F(SurvivalTest, NoPauseWindowOpensOverALostWell)
     EXPECT_EQ(record().m_StepList.size(), steps) << "an undo changed the lost well";
     EXPECT_TRUE(static_cast<SurvivalHistory&>(record()).IsFailure());
     EXPECT_TRUE(LossShown());
+}
+
+TEST_F(SurvivalTest, TheAppComingBackLeavesTheClockStoppedBehindAnOpenWindow)
+{
+    EnterSurvival();
+    RegisterWindow("WindowA");
+    Show("WindowA");
+    RunFrames(1);
+    ASSERT_TRUE(clock().IsPause());
+    const std::string time = Shown(game->m_TimeText);
+    platform::Engine::SendApplicationFocus(false);
+    platform::Engine::SendApplicationFocus(true);
+    RunFrames(5 * FramesPerSecond);
+    EXPECT_TRUE(clock().IsPause());
+    EXPECT_EQ(Shown(game->m_TimeText), time);
+    Manager().CloseUI("WindowA");
+    RunFrames(2 * FramesPerSecond);
+    EXPECT_FALSE(clock().IsPause());
 }
 
 TEST_F(SurvivalTest, ALostWellIsLostAgainWhenTheModeIsEnteredAgain)
