@@ -344,8 +344,18 @@ void BoardBase::LocationScrollRect(int showIndex)
     if (content == nullptr)
         return;
     StopScroll();
+    // A target past the range would push the rows out of view and let them spring back.
+    const float distance = std::clamp(static_cast<float>(showIndex) * RowPitch, 0.0f, ScrollRange());
     const float sign = m_GameMode == GameMode::Survival ? -1.0f : 1.0f;
-    m_ScrollTween = platform::UiTweens::DOAnchorPosY(content, sign * static_cast<float>(showIndex) * RowPitch, ScrollTime);
+    m_ScrollTween = platform::UiTweens::DOAnchorPosY(content, sign * distance, ScrollTime);
+}
+
+float BoardBase::ScrollRange() const
+{
+    const RectTransform* content = ScrollContent();
+    if (content == nullptr || m_ShowRect == nullptr)
+        return 0.0f;
+    return std::max(0.0f, content->sizeDelta().y - m_ShowRect->rect().h);
 }
 
 RectTransform* BoardBase::ScrollContent() const

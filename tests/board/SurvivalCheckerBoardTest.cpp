@@ -240,6 +240,34 @@ TEST_F(SurvivalCheckerBoardTest, AnAddUndoneAndMadeAgainShowsTheNewNumbers)
     EXPECT_EQ(Label(0, 3), std::to_string(Cell(0, 3)->m_Value)) << "the copy lands in row 0 beside the columns";
 }
 
+// The well fits its view: neither Add nor a Hint high up pushes it out of its place.
+TEST_F(SurvivalCheckerBoardTest, AScrollTargetStaysInsideTheScrollRange)
+{
+    const std::vector<int> odd{1, 2, 1, 2, 1, 2, 1, 2, 1};
+    const std::vector<int> even{3, 4, 3, 4, 3, 4, 3, 4, 3};
+    struct Case {
+        const char* what;
+        bool hint;
+    };
+    for (const Case& c : {Case{"add", false}, Case{"hint at row 4", true}}) {
+        SCOPED_TRACE(c.what);
+        LoadWell({odd, even, odd, even, {5, 5}});
+        RectTransform* content = board->m_LineParent;
+        const float range = std::max(0.0f, content->sizeDelta().y - board->m_ShowRect->rect().h);
+        if (c.hint)
+            ASSERT_TRUE(board->HintCellPair());
+        else
+            board->AddCell();
+        float farthest = 0.0f;
+        for (int frame = 0; frame < Frames(1.0f); ++frame) {
+            RunFrames(1);
+            farthest = std::max(farthest, std::abs(content->anchoredPosition().y));
+        }
+        EXPECT_LE(farthest, range + 0.5f);
+        Unload();
+    }
+}
+
 TEST_F(SurvivalCheckerBoardTest, AddFadesOnlyTheNewNumbersIn)
 {
     LoadColumns({{1, 2}, {3}, {4}});
