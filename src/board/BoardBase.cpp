@@ -281,7 +281,10 @@ void BoardBase::CellPair(CellData* cellData)
         DropHintPair();
         EventManager::Instance().TriggerEvent(EventNames::GameFindHintCellItem);
     }
-    if (m_GuideHintList.empty())
+    // A guide cell cleared, with its guide partner or another, takes the guide off.
+    if (Contains(m_GuideHintList, m_FirstCell) || Contains(m_GuideHintList, cellData))
+        StopGuideHint();
+    else if (m_GuideHintList.empty())
         SetGuideHintTimer(true);
     if (!m_IsFindOnePair) {
         m_IsFindOnePair = true;
