@@ -467,6 +467,8 @@ void CellItem::ShuffleShow()
         HideShuffled(true);
     else if (m_IsShowText)
         HideShuffled(false);
+    else
+        UpdateTextState(false); // a number fading out (an undone Add) is gone at once
 }
 
 void CellItem::HideShuffled(bool thenShow)

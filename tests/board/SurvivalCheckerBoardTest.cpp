@@ -268,6 +268,21 @@ TEST_F(SurvivalCheckerBoardTest, AScrollTargetStaysInsideTheScrollRange)
     }
 }
 
+TEST_F(SurvivalCheckerBoardTest, TwoQuickUndosOfAnAddAndAShuffleLeaveNoGhostNumber)
+{
+    LoadColumns({{1, 2}, {3}, {4}});
+    board->UseShuffle();
+    RunFrames(Frames(1.0f));
+    ASSERT_TRUE(board->AddCell());
+    RunFrames(Frames(1.0f));
+    ASSERT_TRUE(ViewsShowRecord(true));
+    UndoLastMove(); // the Add: its numbers fade out
+    RunFrames(Frames(0.2f));
+    UndoLastMove(); // the Shuffle, while they still fade
+    RunFrames(Frames(1.0f));
+    EXPECT_TRUE(ViewsShowRecord(true));
+}
+
 TEST_F(SurvivalCheckerBoardTest, AddFadesOnlyTheNewNumbersIn)
 {
     LoadColumns({{1, 2}, {3}, {4}});
