@@ -412,7 +412,9 @@ void CellItem::PlayDropAni(int length, bool isDrop)
 {
     if (!UpdateTextState(true))
         return;
-    FlyLabelHome({0.0f, static_cast<float>(length) * RowPitch}, 0.3f, isDrop ? Ease::InCubic : Ease::OutCubic, {});
+    // A drop falls from above; a rise (an undone pair) climbs from where the number stood below.
+    const float rows = isDrop ? static_cast<float>(length) : -static_cast<float>(length);
+    FlyLabelHome({0.0f, rows * RowPitch}, 0.3f, isDrop ? Ease::InCubic : Ease::OutCubic, {});
 }
 
 void CellItem::SwapCellValue(platform::Vector2 movePos)

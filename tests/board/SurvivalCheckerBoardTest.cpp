@@ -73,7 +73,7 @@ struct PairCase {
     CellPos first;
     CellPos second;
     std::vector<Lifted> drops; // once the drop began; every other number stays at rest
-    std::vector<Lifted> rises; // the moment the pair is undone
+    std::vector<Lifted> rises; // the moment the pair is undone: from where they stood, below their rest
 };
 
 std::vector<PairCase> PairCases()
@@ -84,25 +84,25 @@ std::vector<PairCase> PairCases()
          {0, 1},
          {1, 1},
          {{0, 1, 2}, {1, 1, 2}, {2, 1, 2}},
-         {{2, 1, 2}, {3, 1, 2}, {4, 1, 2}}},
+         {{2, 1, -2}, {3, 1, -2}, {4, 1, -2}}},
         {"a vertical pair high in a column leaves the numbers below it",
          {{5}, {5}, {5}, {1, 2, 6, 6, 8, 9}},
          {2, 3},
          {3, 3},
          {{2, 3, 2}, {3, 3, 2}},
-         {{4, 3, 2}, {5, 3, 2}}},
+         {{4, 3, -2}, {5, 3, -2}}},
         {"a pair in two columns drops each by one",
          {{1, 2, 4, 5}, {3, 1, 6, 7, 8}},
          {2, 0},
          {2, 1},
          {{2, 0, 1}, {2, 1, 1}, {3, 1, 1}},
-         {{3, 0, 1}, {3, 1, 1}, {4, 1, 1}}},
+         {{3, 0, -1}, {3, 1, -1}, {4, 1, -1}}},
         {"a, b, a in one column: b drops one row and rises back",
          {{2, 7, 2}},
          {0, 0},
          {2, 0},
          {{0, 0, 1}},
-         {{1, 0, 1}}},
+         {{1, 0, -1}}},
     };
 }
 
