@@ -540,7 +540,7 @@ void CellItem::UndoPair()
         return;
     }
     m_ShowColor = GetShowColor();
-    UiTweens::DOColor(m_Text, m_ShowColor, 0.3f);
+    TweenLabelColor(m_ShowColor);
 }
 
 void CellItem::UndoPair2()
@@ -557,7 +557,16 @@ void CellItem::FindPair()
     if (m_GameMode == GameMode::Survival)
         platform::DOScale(m_TextRect, 0.0f, 0.3f);
     else
-        UiTweens::DOColor(m_Text, m_PairColor, 0.3f);
+        TweenLabelColor(m_PairColor);
+}
+
+// The newest look of the label wins: a fade or colour change still running would override it.
+void CellItem::TweenLabelColor(platform::Color color)
+{
+    if (m_Text == nullptr)
+        return;
+    TweenManager::KillTweensOf(static_cast<const platform::Graphic*>(m_Text));
+    UiTweens::DOColor(m_Text, color, 0.3f);
 }
 
 void CellItem::ReviveRemove()

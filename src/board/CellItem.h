@@ -177,6 +177,7 @@ private:
     void HideSwapRing();
     void SetNormalPointerState();
     void SetLabelColor(platform::Color color);
+    void TweenLabelColor(platform::Color color);
     // Show colour recomputed; the label takes the pair colour when cleared.
     void ResetLabelColor();
     void ShowBackground(bool hint);

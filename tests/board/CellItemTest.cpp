@@ -454,6 +454,36 @@ TEST_F(CellItemTest, EveryAnimationRunsAtItsTimingAndEasing)
     }
 }
 
+// A pair look given while another look of the label still runs is the one the label keeps.
+TEST_F(CellItemTest, APairClearedDuringAnotherLabelLookEndsFaint)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CellItem&)> before;
+        float after;
+    };
+    const Case cases[] = {
+        {"the fade-in of Add", [](CellItem& c) { c.ShowAddAni(true); }, 0.05f},
+        {"the colour of an undone pair",
+         [](CellItem& c) {
+             c.UndoPairStart();
+             c.UndoPair();
+         },
+         0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CellItem* cell = MakeCell();
+        Model().m_IsFind = false;
+        c.before(*cell);
+        RunFrames(Frames(c.after));
+        Model().m_IsFind = true;
+        cell->FindPair();
+        RunFrames(Frames(1.0f));
+        EXPECT_NEAR(cell->m_Text->color.a, CellItem::PairColor.a, Near);
+    }
+}
+
 TEST_F(CellItemTest, GuideHintRocksTheDigitOnItsFootWithoutMovingIt)
 {
     CellItem* cell = MakeCell();

@@ -168,6 +168,41 @@ TEST_F(CheckerBoardUndoTest, ARowStillClearingLetsGoOfARowThatAnUndoneAddTakesAw
     ExpectNoViewOutsideRecord();
 }
 
+TEST_F(CheckerBoardUndoTest, APairClearedWhileAnotherLookRunsEndsFaint)
+{
+    struct Case {
+        const char* what;
+        float seconds;
+    };
+    for (const Case& c : {Case{"just after Add", 0.05f}, Case{"during the fade-in of Add", 0.2f}}) {
+        SCOPED_TRACE(c.what);
+        Load(Record({{1, 9, 2, 3, 4, 6, 7, 5, 8}}));
+        ASSERT_TRUE(board->AddCell()); // row 1 copies row 0
+        RunFrames(static_cast<int>(c.seconds * 60.0f));
+        ASSERT_TRUE(Pair({1, 0}, {1, 1}));
+        Settle("settled");
+        Unload();
+    }
+    for (const Case& c : {Case{"re-paired at once", 0.05f}, Case{"re-paired during the undo look", 0.15f}}) {
+        SCOPED_TRACE(c.what);
+        LoadPairs();
+        ASSERT_TRUE(Pair({5, 0}, {5, 1}));
+        Settle("after the pair");
+        UndoLast();
+        RunFrames(static_cast<int>(c.seconds * 60.0f));
+        ASSERT_TRUE(Pair({5, 0}, {5, 1}));
+        Settle("settled");
+        Unload();
+    }
+    LoadPairs();
+    ASSERT_TRUE(Pair({5, 0}, {5, 1}));
+    Settle("after the pair");
+    UndoLast();
+    RunFrames(6);
+    board->UseShuffle();
+    Settle("shuffled during the undo look");
+}
+
 TEST_F(CheckerBoardUndoTest, UndoOfShuffleReplaysTheShuffleLook)
 {
     LoadPairs();
