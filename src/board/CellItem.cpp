@@ -222,8 +222,8 @@ void CellItem::Init(GameMode gameMode, platform::ScrollRect* scrollRect, ClickAc
 
 void CellItem::Show()
 {
-    if (m_CellData != nullptr)
-        ForgetOldLooks();
+    // Also when the board already let go of the cell: a moon in flight belongs to the old one.
+    ForgetOldLooks();
     m_CellData = nullptr;
     ShowFindType(nullptr);
     SetNormalPointerState();
@@ -690,6 +690,9 @@ void CellItem::LandMoon()
     GameObject::Destroy(m_FlyingMoon.Get());
     m_FlyingMoon.Reset();
     m_MoonSequence.reset();
+    const CellData* cell = cellData();
+    if (cell == nullptr || cell->m_FindType != FindType::TenPass)
+        return;
     if (m_PropImage != nullptr) {
         TweenManager::KillTweensOf(m_PropImage->transform());
         ShowRewardIcon(TenPassSpriteIndex, TenPassIconScale);

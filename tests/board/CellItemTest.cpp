@@ -291,6 +291,27 @@ TEST_F(CellItemTest, TheMoonFliesToTheCellAndItsCollectionOpensTheSeasonPass)
     EXPECT_NE(std::find(open.begin(), open.end(), "TenPassPanel"), open.end());
 }
 
+TEST_F(CellItemTest, AViewRecycledDuringAMoonFlightShowsNoMoon)
+{
+    GameObject* creater = GameObject::Create<RectTransform>("MoonCreater", m_Layer);
+    creater->SetTag("MoonCreater");
+    CellItem* cell = ClearedCell();
+    cell->RewardTenPass();
+    ASSERT_EQ(creater->childCount(), 1);
+    WeakRef<GameObject> moon = creater->GetChild(0);
+    RunFrames(Frames(0.5f));
+
+    // The board takes the row view back, as it does for a row scrolled away, and shows an empty row in it.
+    m_Line->m_LineData = nullptr;
+    m_Line->m_ShowIndex = -1;
+    for (CellItem* each : m_Line->m_List)
+        each->m_CellData = nullptr;
+    m_Line->Show(5);
+    RunFrames(Frames(2.0f));
+    EXPECT_FALSE(moon) << "the moon still flies to a view that shows another row";
+    EXPECT_FALSE(IconShown(*cell));
+}
+
 TEST_F(CellItemTest, AMoonWithoutItsLaunchPlaceStartsUnderTheCell)
 {
     CellItem* cell = ClearedCell();
