@@ -518,7 +518,8 @@ void GameBase::ShowHintTipText()
         return;
     const int pairs = m_History->GetCanHintNum();
     SetText(m_HintTipsText.Get(), pairs >= ManyPairs ? std::string("5+") : std::to_string(pairs));
-    if (pairs == 0 && !PlayerPrefsUtil::GetBool(GameDefine::FirstGuideAddKey, false)) {
+    // A won board has no pair left either, but Add is no move there: the bounce is kept.
+    if (pairs == 0 && !IsGameOver() && !PlayerPrefsUtil::GetBool(GameDefine::FirstGuideAddKey, false)) {
         PlayerPrefsUtil::SetBool(GameDefine::FirstGuideAddKey, true);
         PlayAddAni();
     }
@@ -552,7 +553,7 @@ void GameBase::PlayAddAni()
 {
     BoardBase* board = m_CheckerBoard.Get();
     platform::RectTransform* rect = m_AddRect.Get();
-    if (board == nullptr || rect == nullptr || m_AddAni || !board->CheckCanUseAdd())
+    if (board == nullptr || rect == nullptr || m_AddAni || IsGameOver() || !board->CheckCanUseAdd())
         return;
     m_AddAni = platform::Sequence::Create();
     m_AddAni->SetLink(rect);

@@ -297,6 +297,17 @@ TEST_F(GameBaseTest, TheFirstBoardWithoutPairsBouncesAddOnceEver)
     EXPECT_FALSE(game->m_AddAni);
 }
 
+TEST_F(GameBaseTest, AWonBoardKeepsTheAddBounceForABoardWhereAddIsTheMove)
+{
+    EnterClassic(LastPair);
+    ClearPair({0, 0}, {0, 1});
+    ASSERT_TRUE(record().CheckGameComplete());
+    EXPECT_FALSE(game->m_AddAni);
+    EXPECT_FALSE(PlayerPrefsUtil::GetBool(GameDefine::FirstGuideAddKey));
+    game->PlayAddAni();
+    EXPECT_FALSE(game->m_AddAni);
+}
+
 TEST_F(GameBaseTest, TheAddBounceMovesTheButtonUpAndBack)
 {
     EnterClassic(OnePairThenNone);
