@@ -263,7 +263,7 @@ void CheckerBoard::ShowRow(LineItem* view, int lineIndex, int showIndex, bool sh
         view->Show(&m_History->m_LineList[static_cast<std::size_t>(lineIndex)], showIndex, m_FirstCell,
                    &m_HintSelectCellList, &m_GuideHintList, showAni);
     else
-        view->Show(showIndex);
+        view->Show(showIndex, lineIndex);
 }
 
 void CheckerBoard::HideLineItem(int showIndex)

@@ -142,12 +142,13 @@ CellItem* LineItem::GetCell(int columnIndex) const
 
 // ---- showing a row ----
 
-void LineItem::Show(int showIndex)
+void LineItem::Show(int showIndex, int entryIndex)
 {
-    if (lineData() == nullptr && m_ShowIndex == showIndex)
+    if (lineData() == nullptr && m_ShowIndex == showIndex && m_EntryIndex == entryIndex)
         return;
     m_LineData = nullptr;
     m_ShowIndex = showIndex;
+    m_EntryIndex = entryIndex;
     SetAnchorPos();
     for (CellItem* cell : m_List)
         cell->Show();
@@ -196,7 +197,7 @@ bool LineItem::InPair(const std::vector<CellData*>* list, const CellData* cell)
 void LineItem::Rename()
 {
     const LineData* data = lineData();
-    const int row = data != nullptr ? data->m_LineIndex : m_ShowIndex;
+    const int row = data != nullptr ? data->m_LineIndex : m_EntryIndex;
     gameObject()->SetName(fmt::format("Line {}", row));
     for (std::size_t column = 0; column < m_List.size(); ++column)
         m_List[column]->gameObject()->SetName(fmt::format("Cell {}-{}", row, column));

@@ -44,7 +44,9 @@ public:
               CellItem::PressEnterAction pressEnterAction, CellItem::PressStartAction pressStartAction,
               CellItem::ClickAction pressAction);
 
-    void Show(int showIndex);
+    // An empty row at showIndex; it is named after its list entry (the show index unless given).
+    void Show(int showIndex) { Show(showIndex, showIndex); }
+    void Show(int showIndex, int entryIndex);
     void Show(LineData* lineData, int showIndex, const CellData* firstCell, const std::vector<CellData*>* hintList,
               const std::vector<CellData*>* guideHintList, bool showAni);
     void SetShowIndex(int showIndex);
@@ -90,6 +92,8 @@ public:
     LineData* m_LineData = nullptr;
     platform::LifeWatch m_LineLife;
     int m_ShowIndex = -1;
+    // The board's list entry of an empty row; rows with data take their row index.
+    int m_EntryIndex = -1;
     int m_RemainCellNum = 0;
 
 protected:
