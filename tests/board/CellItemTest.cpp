@@ -111,12 +111,14 @@ TEST_F(CellItemTest, ThePlacingTapDoesNotCollectThePropTheNextOneDoesAndFliesItT
     EXPECT_EQ(Model().m_FindType, FindType::Hint);
 
     Click(*cell); // the tap that cleared the pair
+    Exit(*cell);  // every release ends with the pointer leaving the cell
     RunFrames(Frames(0.5f));
     EXPECT_EQ(Model().m_FindType, FindType::Hint);
     EXPECT_EQ(PlayerDataModule::Instance().GetPropNum(PropType::Hint), before);
     EXPECT_TRUE(IconShown(*cell));
 
     Click(*cell);
+    Exit(*cell);
     EXPECT_EQ(Model().m_FindType, FindType::None);
     EXPECT_EQ(PlayerDataModule::Instance().GetPropNum(PropType::Hint), before + 1);
     RunFrames(Frames(0.15f));
