@@ -5,10 +5,12 @@
 #include "flow/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
+#include "shell/ButtonTouchEffect.h"
 #include "shell/SceneController.h"
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 
 namespace pairwell::gametest {
@@ -112,6 +114,30 @@ TEST_F(GameBaseTest, TheAppComingBackShowsThePauseWindowOnlyOverAnOpenBoard)
     RunFrames(1);
     EXPECT_TRUE(IsOpen("PauseWithoutAnimDialog"));
     EXPECT_FALSE(IsOpen("PauseDialog"));
+    Manager().CloseUI("PauseWithoutAnimDialog");
+    RunFrames(30);
+    Leave();
+
+    // Over another window.
+    RegisterWindow("WindowA");
+    EnterClassic(OnePairThenNone);
+    Show("WindowA");
+    RunFrames(1);
+    EventManager::Instance().TriggerEvent(EventNames::PAUSE_DIALOG_SHOW);
+    RunFrames(1);
+    EXPECT_FALSE(IsOpen("PauseWithoutAnimDialog")) << "over an open window";
+    Manager().CloseUI("WindowA");
+    RunFrames(1);
+    Leave();
+
+    // Over the completion panel.
+    EnterClassic(LastPair);
+    ClearPair({0, 0}, {0, 1});
+    LetAnimationsEnd();
+    ASSERT_EQ(game->m_GameState, GameState::Complete);
+    EventManager::Instance().TriggerEvent(EventNames::PAUSE_DIALOG_SHOW);
+    RunFrames(1);
+    EXPECT_FALSE(IsOpen("PauseWithoutAnimDialog")) << "over a won game";
 }
 
 TEST_F(GameBaseTest, EveryClearedPairIsSavedAndCounted)
@@ -259,6 +285,98 @@ TEST_F(GameBaseTest, ThePointsFlyToTheScoreAndTellTheSeasonPass)
     LetAnimationsEnd();
     EXPECT_EQ(parent->childCount(), 1);
     EXPECT_EQ(experienceAnimations, 1);
+}
+
+struct ExperienceCase {
+    int level;
+    int experience;
+    int expectedLevel; // the experience then is what is left over the level up
+};
+
+TEST_F(GameBaseTest, EveryPairGivesItsPointsAsSeasonExperienceAndTheBarHearsTheNewValues)
+{
+    std::vector<std::any> told;
+    EventManager::Instance().RegisterEvent(EventNames::TENPASS_ADD_EXPERIENCE_ANI,
+                                           EventDelegateCallback(this, &told, [&told](const EventInfo& info) {
+                                               told = {*info.ListValueAs<int>(0), *info.ListValueAs<int>(1)};
+                                           }));
+    const ExperienceCase cases[] = {{2, 0, 2}, {2, GameDefine::TenPassLevelUpExp - 1, 3}};
+    for (const ExperienceCase& c : cases) {
+        PlayerDataModule& profile = PlayerDataModule::Instance();
+        profile.SetTenPassCurrentLevel(c.level);
+        profile.SetTenPassCurrentExp(c.experience);
+        told.clear();
+        EnterClassic(OnePairThenNone);
+        ClearPair({0, 0}, {0, 1});
+        const int points = record().m_Score;
+        ASSERT_GT(points, 0);
+        const int expected = c.experience + points - (c.expectedLevel > c.level ? GameDefine::TenPassLevelUpExp : 0);
+        EXPECT_EQ(profile.TenPassCurrentLevel(), c.expectedLevel) << c.experience;
+        EXPECT_EQ(profile.TenPassCurrentExp(), expected) << c.experience;
+        EXPECT_TRUE(told.empty()) << "told when the points land, not before";
+        LetAnimationsEnd();
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(std::any_cast<int>(told[0]), c.expectedLevel);
+        EXPECT_EQ(std::any_cast<int>(told[1]), expected);
+        Leave();
+    }
+}
+
+TEST_F(GameBaseTest, ARaiseOfUpdateAddPropStateRefreshesAdd)
+{
+    EnterClassic(OnePairThenNone);
+    ASSERT_FALSE(game->m_AddBtnState->state());
+    // A move the controller was not told of: only the event brings Add up to date.
+    record().FindCellPair(record().CellAt({0, 0}), record().CellAt({0, 1}));
+    EXPECT_FALSE(game->m_AddBtnState->state());
+    EventManager::Instance().TriggerEvent(EventNames::UpdateAddPropState);
+    EXPECT_TRUE(game->m_AddBtnState->state());
+    EXPECT_TRUE(game->m_AddBtn->m_IsCanTouch);
+}
+
+struct MilestoneCase {
+    int before;
+    bool reached;
+};
+
+TEST_F(GameBaseTest, TheFourthWinOfADayIsAMilestone)
+{
+    for (const MilestoneCase& c : {MilestoneCase{2, false}, MilestoneCase{3, true}, MilestoneCase{6, true}}) {
+        PlayerDataModule::Instance().SetPassLevelCount(c.before);
+        TakeReports();
+        m_Progress.clear();
+        EnterClassic(LastPair);
+        ClearPair({0, 0}, {0, 1});
+        LetAnimationsEnd();
+        ASSERT_TRUE(CompletionShown());
+        EXPECT_EQ(PlayerDataModule::Instance().PassLevelCount(), c.before + 1);
+        EXPECT_EQ(Reported("aeo_pass_level"), c.reached) << c.before;
+        EXPECT_EQ(Progressed("facebook SendAchievedLevelEvent"), c.reached ? 1 : 0) << c.before;
+        Leave();
+    }
+}
+
+TEST_F(GameBaseTest, TheFourthHintAndTheSixthPropOfAGameAreMilestones)
+{
+    for (const MilestoneCase& c : {MilestoneCase{2, false}, MilestoneCase{3, true}, MilestoneCase{4, false}}) {
+        TakeReports();
+        m_Progress.clear();
+        EnterClassic(OnePairThenNone);
+        record().m_HintCount = c.before;
+        game->OnClickHintPropBtn();
+        EXPECT_EQ(Reported("aeo_hint_count"), c.reached) << c.before;
+        EXPECT_EQ(Progressed("facebook SendHint3Event"), c.reached ? 1 : 0) << c.before;
+        Leave();
+    }
+    for (const MilestoneCase& c : {MilestoneCase{4, false}, MilestoneCase{5, true}, MilestoneCase{6, false}}) {
+        TakeReports();
+        EnterClassic(OnePairThenNone);
+        record().m_PropCount = c.before;
+        game->OnClickShufflePropBtn();
+        EXPECT_EQ(record().m_PropCount, c.before + 1);
+        EXPECT_EQ(Reported("aeo_prop_count"), c.reached) << c.before;
+        Leave();
+    }
 }
 
 struct PairsLeftCase {

@@ -1,13 +1,18 @@
 #include "flow/GameBaseTestScene.h"
 
+#include "data/GameManager.h"
 #include "flow/DynamicGameController.h"
 #include "flow/GameController.h"
 #include "flow/SurvivalFailureUI.h"
 #include "flow/SurvivalGameController.h"
 #include "platform/core/Engine.h"
 #include "rules/SurvivalHistory.h"
+#include "shell/UIManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace pairwell::gametest {
 namespace {
@@ -108,16 +113,84 @@ TEST_F(GameControllerTest, ADynamicRestartMakesANewRandomBoard)
 
 TEST_F(GameControllerTest, TheShopButtonReportsTheModeAndOpensTheShop)
 {
+    RegisterWindow("ShopPanel", {}, UIManager::PanelFolder);
+    const auto tapShop = [this](const char* report) {
+        Click(game->gameObject(), "StoreBtn");
+        EXPECT_TRUE(Reported(report)) << report;
+        EXPECT_TRUE(IsOpen("ShopPanel")) << report;
+        Manager().CloseUI("ShopPanel");
+        RunFrames(1);
+    };
     Enter<GameController>();
-    game->OnClickStoreBtn();
+    tapShop("Click_ShopCart_ClassicGame");
     Leave();
     Enter<DynamicGameController>();
-    game->OnClickStoreBtn();
+    tapShop("Click_ShopCart_DynamicGame");
     Leave();
     Enter<SurvivalGameController>();
-    game->OnClickStoreBtn();
-    for (const char* report : {"Click_ShopCart_ClassicGame", "Click_ShopCart_DynamicGame", "Click_ShopCart_SurvivalGame"})
-        EXPECT_TRUE(Reported(report)) << report;
+    tapShop("Click_ShopCart_SurvivalGame");
+}
+
+TEST_F(GameControllerTest, EveryLoadAndWinReportsItsProgressionWithTheMode)
+{
+    Enter<GameController>();
+    EXPECT_EQ(Progressed("Progression Start|Classic|||-1"), 1);
+    Leave();
+    Enter<DynamicGameController>();
+    EXPECT_EQ(Progressed("Progression Start|Dynamic|||-1"), 1);
+    EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+    EXPECT_EQ(Progressed("Progression Start|Dynamic|||-1"), 2) << "a restart loads again";
+    Leave();
+    Enter<SurvivalGameController>();
+    EXPECT_EQ(Progressed("Progression Start|Survival|||-1"), 1);
+    Leave();
+
+    SaveGame(GameMode::Classic, {{1, 9}}, 3);
+    Enter<GameController>();
+    ClearPair({0, 0}, {0, 1});
+    EXPECT_EQ(Progressed("Progression Complete|Classic|||-1"), 0) << "reported with the panel";
+    LetAnimationsEnd();
+    EXPECT_EQ(Progressed("Progression Complete|Classic|||-1"), 1);
+}
+
+TEST_F(GameControllerTest, TheBannerShowsInClassicAndDynamicButNotInSurvival)
+{
+    PlayerPrefsUtil::SetInt(BoardBase::ShowAddInterstitialKey, GameManager::BannerAfterAdds + 1);
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    RunFrames(1);
+    const auto banners = [this] { return std::count(m_Ads->m_Calls.begin(), m_Ads->m_Calls.end(), "ShowBanner true"); };
+    Enter<GameController>();
+    EXPECT_EQ(banners(), 1) << "Classic";
+    Leave();
+    Enter<DynamicGameController>();
+    EXPECT_EQ(banners(), 2) << "Dynamic";
+    Leave();
+    Enter<SurvivalGameController>();
+    EXPECT_EQ(banners(), 2) << "Survival";
+}
+
+TEST_F(GameControllerTest, ARestartForgetsTheScrollPositionOfTheMode)
+{
+    struct Case {
+        GameMode mode;
+        std::function<void()> enter;
+    };
+    const Case cases[] = {
+        {GameMode::Classic, [this] { Enter<GameController>(); }},
+        {GameMode::Dynamic, [this] { Enter<DynamicGameController>(); }},
+        {GameMode::Survival, [this] { Enter<SurvivalGameController>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GameModeName(c.mode));
+        c.enter();
+        const std::string key = GameDefine::ModeKey(BoardBase::ScrollPosKeyFormat, c.mode);
+        PlayerPrefsUtil::SetVector2(key, 0.0f, 228.0f);
+        EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+        RunFrames(1);
+        EXPECT_FALSE(PlayerPrefsUtil::Exists(key));
+        EXPECT_EQ(board().m_LineParent->anchoredPosition(), Vector2(0.0f, 0.0f));
+        Leave();
+    }
 }
 
 TEST_F(GameControllerTest, AWonGameReportsItsModeBeforeThePanel)
