@@ -4,6 +4,7 @@
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
 #include "platform/core/GameObject.h"
+#include "shop/IapWrapper.h"
 
 namespace pairwell {
 
@@ -14,6 +15,7 @@ platform::GameObject* StartupManagers::Create()
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();
+    managers->AddComponent<IapWrapper>();
     managers->AddComponent<LoadController>();
     return managers;
 }
