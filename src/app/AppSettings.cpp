@@ -1,7 +1,9 @@
 #include "app/AppSettings.h"
 
 #include "platform/core/Log.h"
+#include "platform/net/Browser.h"
 #include "platform/resources/JsonValue.h"
+#include "platform/sdk/SimulatedCountryBridge.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,6 +12,41 @@
 namespace pairwell {
 
 namespace {
+
+// A page address from the settings, or the default with a log line when it is no web address.
+void ReadPageAddress(const platform::JsonValue& json, const char* key, std::string& address)
+{
+    if (!json.Has(key))
+        return;
+    const std::string value = json[key].AsString();
+    if (platform::Browser::IsWebUrl(value))
+        address = value;
+    else
+        platform::Log::Warning("AppSettings {} is not an http or https address; using {}", key, address);
+}
+
+// A text of the given form, or the default with a log line naming the key (never the value:
+// it may be a key of the network account).
+void ReadFormed(const platform::JsonValue& json, const char* key, bool (*formed)(std::string_view), std::string& value)
+{
+    const platform::JsonValue field = json[key];
+    if (!field.IsString())
+        return;
+    if (formed(field.AsString()))
+        value = field.AsString();
+    else
+        platform::Log::Warning("AppSettings {} is not of the network's form; using the default", key);
+}
+
+void ReadAdNetwork(const platform::JsonValue& json, AppSettings& settings)
+{
+    ReadFormed(json, "adSdkKey", AdsSettings::IsSdkKey, settings.adSdkKey);
+    ReadFormed(json, "interstitialAdUnitId", AdsSettings::IsAdUnitId, settings.interstitialAdUnitId);
+    ReadFormed(json, "rewardedAdUnitId", AdsSettings::IsAdUnitId, settings.rewardedAdUnitId);
+    ReadFormed(json, "bannerAdUnitId", AdsSettings::IsAdUnitId, settings.bannerAdUnitId);
+    ReadFormed(json, "mrecAdUnitId", AdsSettings::IsAdUnitId, settings.mrecAdUnitId);
+    ReadFormed(json, "deviceCountry", platform::SimulatedCountryBridge::IsRegionCode, settings.deviceCountry);
+}
 
 constexpr const char* StoreOutcomes[] = {"sheet", "success", "cancel", "failure", "pending"};
 
@@ -76,6 +113,9 @@ AppSettings AppSettings::Parse(const std::string& text)
         platform::Log::Warning("AppSettings adFillRate {} is outside 0..1; using {}", fill, settings.adFillRate);
     ReadStrings((*json)["adTestDevices"], settings.adTestDevices);
     ReadStoreSettings(*json, settings);
+    ReadPageAddress(*json, "privacyPolicyUrl", settings.legalPages.privacyPolicy);
+    ReadPageAddress(*json, "termsOfUseUrl", settings.legalPages.termsOfUse);
+    ReadAdNetwork(*json, settings);
     return settings;
 }
 

@@ -17,6 +17,8 @@ class RectTransform;
 class Text;
 } // namespace platform
 
+class TenPassButton;
+
 // The heads-up display of a game-like scene in the look of Theme: round icon buttons in the
 // top corners, the time and pairs-left pills between them, the large score below, and the
 // bottom bar with the accent Add button and the round function buttons. Positions are in
@@ -41,11 +43,14 @@ public:
                                              Vector2 position);
     static ButtonTouchEffect* AddRoundButton(platform::GameObject* parent, const char* name, char32_t glyph,
                                              float size, float iconSize, Vector2 position);
+    // Hangs a rect from the top edge of its parent: position.x from the middle, position.y the
+    // drop from the top edge to its centre.
+    static platform::RectTransform* HangFromTop(platform::RectTransform* rect, Vector2 position);
     // The round button of the top left (pause, back) or top right (shop) corner.
     static ButtonTouchEffect* AddCornerButton(platform::GameObject* parent, const char* name, char32_t glyph,
                                               bool left);
 
-    // A pill with an icon and a value; returns the value text.
+    // A pill with an icon and a value, hanging from the top (see HangFromTop); returns the value.
     static platform::Text* AddInfo(platform::GameObject* parent, const char* name, char32_t glyph, Vector2 position);
     // The play time and the pairs-left pills in the top row, between the corner buttons.
     static platform::Text* AddTimeInfo(platform::GameObject* parent, const char* name = "TimeInfo");
@@ -53,9 +58,16 @@ public:
     // The score, large and white, at the top centre below the pills.
     static platform::Text* AddScoreText(platform::GameObject* parent, const char* name = "ScoreText");
 
+    // The season pass button left of the score.
+    static TenPassButton* AddPassButton(platform::GameObject* parent);
+
     // The bottom bar along the screen's lower edge, standing bannerSpace above it (room for a
-    // banner); its backdrop reaches down to the edge, so no strip of sky shows under it.
+    // banner); its backdrop reaches down to the edge, so no strip of sky shows under it. Its
+    // buttons keep a gesture bar's margin above its lower edge.
     static platform::RectTransform* AddBottomBar(platform::GameObject* parent, float bannerSpace = 0.0f);
+    // The Swap or Hint mask over the bar: the bar's shape, dimmed, taking the pointer; hidden.
+    // The buttons drawn after it stay reachable.
+    static platform::RectTransform* AddBarMask(platform::GameObject* bar, const char* name);
     // The centre of a button slot of the bar: -2 and -1 left, 0 the middle (Add), 1 and 2 right.
     static Vector2 SlotPosition(int slot);
     // The accent Add button with its "Add" label, in the middle slot of the bar. Its rect rests

@@ -8,6 +8,7 @@
 #include "data/GameManager.h"
 #include "data/PlayerPrefsUtil.h"
 #include "flow/DialogBuilder.h"
+#include "pass/TenPassStartDialog.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -29,6 +30,7 @@
 #include "shell/ModeItem.h"
 #include "shell/Theme.h"
 #include "shell/UIManager.h"
+#include "shell/ScreenAdapter.h"
 #include "shop/IapWrapper.h"
 #include "shop/PurchaseManager.h"
 
@@ -45,8 +47,6 @@ using platform::RectTransform;
 using platform::Sprite;
 using platform::Vector2;
 using Look = Theme::Home;
-
-constexpr float ReferenceHeight = 1920.0f;
 
 // Services the game does not have yet. Their step keeps its place in the order, and says once
 // per run that nothing answered.
@@ -125,7 +125,7 @@ ButtonTouchEffect* AddRoundButton(GameObject* parent, const char* name, char32_t
 ButtonTouchEffect* AddBottomButton(GameObject* parent, const char* name, const char* label, char32_t glyph, float x)
 {
     const Vector2 anchor{0.5f, 0.0f};
-    ButtonTouchEffect* button = AddRoundButton(parent, name, glyph, anchor, {x, ReferenceHeight - Look::BottomButtonY});
+    ButtonTouchEffect* button = AddRoundButton(parent, name, glyph, anchor, {x, Look::BottomButtonLift});
     DialogBuilder::AddText(button->gameObject(), "Label", label, Theme::Button::LabelFont, Theme::Button::LabelSize,
                            Theme::Button::Label, {0.0f, -Look::BottomLabelDrop}, {300.0f, 60.0f});
     return button;
@@ -147,12 +147,11 @@ GameObject* AddNoAds(GameObject* parent)
     return rect->gameObject();
 }
 
-GameObject* AddModeList(GameObject* parent)
+GameObject* AddModeList(GameObject* parent, float drop)
 {
-    const float height = 3.0f * Look::ModeSize.y + 2.0f * Look::ModeSpacing;
-    const float centreFromTop = Look::FirstModeY - Look::ModeSize.y / 2.0f + height / 2.0f;
+    const float height = HomeLayout::ModesHeight();
     RectTransform* rect =
-        DialogBuilder::Place("Modes", parent, {Look::ModeSize.x, height}, {0.0f, ReferenceHeight / 2.0f - centreFromTop});
+        Anchored(DialogBuilder::Place("Modes", parent, {Look::ModeSize.x, height}), {0.5f, 1.0f}, {0.0f, -drop});
     auto* layout = rect->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
     layout->spacing = Look::ModeSpacing;
     layout->childAlignment = platform::TextAnchor::UpperCenter;
@@ -169,6 +168,7 @@ GameObject* AddLayer()
     GameObject* layer = GameObject::Create<RectTransform>("HomeCanvas");
     layer->AddComponent<platform::Canvas>();
     layer->AddComponent<platform::CanvasScaler>();
+    ScreenAdapter::Fit(layer);
     layer->AddComponent<platform::GraphicRaycaster>();
     return layer;
 }
@@ -178,9 +178,11 @@ GameObject* AddLayer()
 HomeController* HomeController::Build()
 {
     GameObject* layer = AddLayer();
-    DialogBuilder::AddText(layer, "Title", "Pairwell", Look::TitleFont, Look::TitleSize, Theme::Window::Title,
-                           {0.0f, ReferenceHeight / 2.0f - Look::TitleY}, {1000.0f, Look::TitleSize * 1.4f});
-    GameObject* modes = AddModeList(layer);
+    const HomeLayout::Column column = HomeLayout::ColumnFor(ScreenAdapter::LayerSize(layer).y);
+    platform::Text* title = DialogBuilder::AddText(layer, "Title", "Pairwell", Look::TitleFont, Look::TitleSize,
+                                                   Theme::Window::Title, {}, {1000.0f, Look::TitleHeight});
+    Anchored(RectTransform::Of(title->transform()), {0.5f, 1.0f}, {0.0f, -column.titleDrop});
+    GameObject* modes = AddModeList(layer, column.modesDrop);
 
     auto* home = layer->AddComponent<HomeController>();
     home->m_ClassicMode = ModeItem::Build(modes, GameMode::Classic);
@@ -221,6 +223,7 @@ void HomeController::Start()
         app->ShowBanner(false);
     Analytics().SendEvent(AnalyticsEvents::Home_Scene_Show);
     CheckSevenDayOpen(ActiveDay());
+    TenPassStartDialog::ShowIfNewSeason();
 }
 
 void HomeController::OnDestroy()

@@ -83,3 +83,24 @@ TEST(AppSettingsRead, MalformedTextGivesTheDefaultsWithALogLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AppSettingsRead, TheLegalPagesHaveWorkingDefaultsAndTakeOnlyWebAddresses)
+{
+    const pairwell::NativeUtil::Addresses defaults;
+    EXPECT_EQ(pairwell::AppSettings::Parse("{}").legalPages.privacyPolicy, defaults.privacyPolicy);
+    EXPECT_EQ(pairwell::AppSettings::Parse("{}").legalPages.termsOfUse, defaults.termsOfUse);
+    const auto read = pairwell::AppSettings::Parse(
+        R"({"privacyPolicyUrl": "https://example.org/p", "termsOfUseUrl": "http://example.org/t?a=1"})");
+    EXPECT_EQ(read.legalPages.privacyPolicy, "https://example.org/p");
+    EXPECT_EQ(read.legalPages.termsOfUse, "http://example.org/t?a=1");
+    for (const char* bad : {R"({"privacyPolicyUrl": "file:///etc/passwd"})", R"({"privacyPolicyUrl": "-a https://x.org"})",
+                            R"({"privacyPolicyUrl": "https://x.org/a; rm -rf ~"})", R"({"privacyPolicyUrl": 7})"}) {
+        pairwell::testsupport::LogCapture log;
+        EXPECT_EQ(pairwell::AppSettings::Parse(bad).legalPages.privacyPolicy, defaults.privacyPolicy) << bad;
+        EXPECT_TRUE(log.Contains("privacyPolicyUrl", pairwell::platform::LogLevel::Warning)) << bad;
+    }
+}
+
+} // namespace

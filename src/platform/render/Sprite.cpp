@@ -77,6 +77,14 @@ Sprite::Ptr Sprite::Gradient(Color from, Color to, bool vertical, Vector2 native
     return Ptr(s);
 }
 
+Sprite::Ptr Sprite::SoftRect(float radius, float softness, Vector2 nativeSize)
+{
+    auto* s = new Sprite(SpriteKind::SoftRect, nativeSize);
+    s->m_Radius = std::max(0.0f, radius);
+    s->m_Softness = std::max(0.0f, softness);
+    return Ptr(s);
+}
+
 Sprite::Ptr Sprite::Glow(float softness, Vector2 nativeSize)
 {
     auto* s = new Sprite(SpriteKind::Glow, nativeSize);
@@ -144,6 +152,8 @@ const std::string& Sprite::Key(int pxWidth, int pxHeight, float pxPerUnit) const
 
 std::string Sprite::MakeKey(int pxWidth, int pxHeight, float pxPerUnit) const
 {
+    if (m_Kind == SpriteKind::Gradient)
+        (m_Vertical ? pxWidth : pxHeight) = GradientStrip;
     switch (m_Kind) {
     case SpriteKind::Solid: return "solid";
     case SpriteKind::Picture: return fmt::format("pic:{}:{}", m_Name, static_cast<const void*>(m_Bitmap.get()));
@@ -155,6 +165,9 @@ std::string Sprite::MakeKey(int pxWidth, int pxHeight, float pxPerUnit) const
     case SpriteKind::Gradient:
         return fmt::format("grad:{}x{}:{}:{},{},{},{}:{},{},{},{}", pxWidth, pxHeight, m_Vertical, m_From.r, m_From.g,
                            m_From.b, m_From.a, m_To.r, m_To.g, m_To.b, m_To.a);
+    case SpriteKind::SoftRect:
+        return fmt::format("soft:{}x{}:{}:{}", pxWidth, pxHeight, std::lround(m_Radius * pxPerUnit * 4.0f),
+                           std::lround(m_Softness * pxPerUnit * 4.0f));
     case SpriteKind::Glow: return fmt::format("glow:{}x{}:{}", pxWidth, pxHeight, std::lround(m_Radius * 256.0f));
     case SpriteKind::Icon: return fmt::format("icon:{:x}:{}x{}", static_cast<std::uint32_t>(m_CodePoint), pxWidth, pxHeight);
     }
@@ -171,8 +184,13 @@ Bitmap Sprite::Rasterize(int pxWidth, int pxHeight, float pxPerUnit) const
     case SpriteKind::RoundedRect: return ShapeRasterizer::RoundedRect(w, h, m_Radius * pxPerUnit);
     case SpriteKind::Ellipse: return ShapeRasterizer::Ellipse(w, h);
     case SpriteKind::Ring: return ShapeRasterizer::Ring(w, h, m_Radius * pxPerUnit);
-    case SpriteKind::Gradient: return ShapeRasterizer::Gradient(w, h, m_From, m_To, m_Vertical);
+    // A gradient changes along one axis only: a strip of it, stretched when drawn, looks the same
+    // and a full-screen sky costs kilobytes instead of megabytes.
+    case SpriteKind::Gradient:
+        return ShapeRasterizer::Gradient(m_Vertical ? GradientStrip : w, m_Vertical ? h : GradientStrip, m_From, m_To,
+                                         m_Vertical);
     case SpriteKind::Glow: return ShapeRasterizer::Glow(w, h, m_Radius);
+    case SpriteKind::SoftRect: return ShapeRasterizer::SoftRect(w, h, m_Radius * pxPerUnit, m_Softness * pxPerUnit);
     case SpriteKind::Icon: return Centered(FontLibrary::RenderGlyph(FontFace::Icons, std::min(w, h), m_CodePoint), w, h);
     }
     return {};
