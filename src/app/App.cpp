@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "ads/AdsWrapper.h"
+#include "analytics/FlurryPlatform.h"
+#include "analytics/GDPRConsent.h"
 #include "app/AppSettings.h"
 #include "app/Script.h"
 #include "app/ScriptInput.h"
@@ -165,6 +167,13 @@ void App::StartServices(const AppSettings& settings)
     services.dataDir = DataFolder::Path();
     services.firebaseRemoteConfig.documentUrl = settings.firebaseRemoteConfigUrl;
     services.gameAnalyticsRemoteConfig.documentUrl = settings.gameAnalyticsRemoteConfigUrl;
+    services.facebook = {settings.facebookAppId, settings.facebookInitSucceeds, settings.facebookDeferredLink,
+                         settings.facebookDeferredLink};
+    services.firebaseDependencies = settings.firebaseAvailable ? FirebaseDependencyStatus::Available
+                                                               : FirebaseDependencyStatus::UnavailableMissing;
+    services.attribution.attribution = settings.attribution;
+    FlurryPlatform::SetApiKey(settings.flurryApiKey);
+    GDPRConsent::SetConfigurationUrl(settings.consentConfigUrl);
     AnalyticsServices::Install(AnalyticsBackends::Simulated(services, WebRequests::Instance()));
 
     AdMediationSettings ads;

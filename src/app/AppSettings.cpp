@@ -82,6 +82,18 @@ void ReadStoreSettings(const platform::JsonValue& json, AppSettings& settings)
     settings.storePublicKey = json["storePublicKey"].AsString(settings.storePublicKey);
 }
 
+// The consent address, the attribution and deferred link to answer, the analytics services.
+void ReadServiceSettings(const platform::JsonValue& json, AppSettings& settings)
+{
+    settings.consentConfigUrl = json["consentConfigUrl"].AsString();
+    settings.attribution = json["attribution"].AsString();
+    settings.facebookDeferredLink = json["facebookDeferredLink"].AsString();
+    settings.facebookAppId = json["facebookAppId"].AsString(settings.facebookAppId);
+    settings.facebookInitSucceeds = json["facebookInitSucceeds"].AsBool(settings.facebookInitSucceeds);
+    settings.firebaseAvailable = json["firebaseAvailable"].AsBool(settings.firebaseAvailable);
+    settings.flurryApiKey = json["flurryApiKey"].AsString(settings.flurryApiKey);
+}
+
 } // namespace
 
 AppSettings AppSettings::Load(const std::filesystem::path& dataDir)
@@ -116,6 +128,7 @@ AppSettings AppSettings::Parse(const std::string& text)
     ReadPageAddress(*json, "privacyPolicyUrl", settings.legalPages.privacyPolicy);
     ReadPageAddress(*json, "termsOfUseUrl", settings.legalPages.termsOfUse);
     ReadAdNetwork(*json, settings);
+    ReadServiceSettings(*json, settings);
     return settings;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/AdWindows.h"
 #include "ads/AdsWrapper.h"
+#include "analytics/AnalyticsStartup.h"
 #include "analytics/SessionManager.h"
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
@@ -19,6 +20,7 @@ platform::GameObject* StartupManagers::Create()
     ShellWindows::RegisterTemplates();
     AdWindows::RegisterTemplates();
     PassWindows::RegisterTemplates();
+    AnalyticsStartup::Register();
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();

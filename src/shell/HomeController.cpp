@@ -4,6 +4,8 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseRemoteConfig.h"
 #include "analytics/GARemoteConfig.h"
+#include "analytics/GDPRConsent.h"
+#include "analytics/KochavaAttributionHandler.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
 #include "data/PlayerPrefsUtil.h"
@@ -65,15 +67,21 @@ void BuyProduct(const char* product, const char* place)
         ServiceUnavailable(std::string("the store gateway (purchase of ") + product + " from " + place + ")");
 }
 
+// Every home entry: the ads hear the kept consent, and a region check that has not been
+// answered yet is asked again; each choice the player makes goes to the ads.
 void RequestConsentDecision()
 {
-    ServiceUnavailable("the consent request");
+    GDPRConsent& consent = GDPRConsent::Instance();
+    consent.RegistConsentChangeCallback([](bool choice) {
+        if (AdsWrapper* ads = AdsWrapper::Instance())
+            ads->OnConsentUpdate(choice);
+    });
+    consent.OnHomeEntry();
 }
 
-// The attribution service's standard event types the retention days send.
-void SendAttributionEvent(const char* type)
+void SendAttributionEvent(platform::AttributionEventType type)
 {
-    ServiceUnavailable(std::string("the attribution service (standard event ") + type + ")");
+    KochavaAttributionHandler::SendEvent(type);
 }
 
 void ReportSpendingTier()
@@ -92,17 +100,17 @@ struct RetentionDay {
     bool (*pending)();
     void (*settle)(bool);
     AnalyticsEvents event;
-    const char* attribution;
+    platform::AttributionEventType attribution;
     bool oneDayReport;
 };
 
 constexpr RetentionDay RetentionDays[] = {
     {6, &GameDefine::IsFirstActiveSevenDay, &GameDefine::SetIsFirstActiveSevenDay, AnalyticsEvents::ActiveSevenDay,
-     "Search", false},
+     platform::AttributionEventType::Search, false},
     {2, &GameDefine::IsFirstActiveThreeDay, &GameDefine::SetIsFirstActiveThreeDay, AnalyticsEvents::ActiveThreeDay,
-     "TutorialComplete", false},
-    {0, &GameDefine::IsFristActiveOneDay, &GameDefine::SetIsFristActiveOneDay, AnalyticsEvents::ActiveOneDay, "Rating",
-     true},
+     platform::AttributionEventType::TutorialComplete, false},
+    {0, &GameDefine::IsFristActiveOneDay, &GameDefine::SetIsFristActiveOneDay, AnalyticsEvents::ActiveOneDay,
+     platform::AttributionEventType::Rating, true},
 };
 
 RectTransform* Anchored(RectTransform* rect, Vector2 anchor, Vector2 position)
@@ -214,8 +222,7 @@ void HomeController::Start()
     if (BGCanvas* background = BGCanvas::Instance())
         background->EnterScene(true);
     GameManager* app = GameManager::Instance();
-    if (app != nullptr && app->IsFirstOpen)
-        RequestConsentDecision();
+    RequestConsentDecision();
     SendRemoteEvents();
     SendRetentionEvents(ActiveDay());
     ReportSpendingTier();

@@ -613,6 +613,19 @@ public:
         static constexpr float PlayY = -310.0f;
     };
     // ---- end of the settings, statistics and mode card values ----
+    // ---- Consent window: values the consent window adds ----
+    struct ConsentWindow {
+        static constexpr float CardHeight = 1040.0f;
+        static constexpr float BoxSize = 132.0f;     // the whole row takes the finger
+        static constexpr float MarkBoxSize = 72.0f;  // the drawn box
+        static constexpr float MarkRadius = 16.0f;
+        static constexpr float MarkSize = 60.0f;
+        static constexpr char32_t PrivacyGlyph = 0xe32a; // security
+        static constexpr char32_t CheckGlyph = 0xe5ca;   // check
+        static constexpr Color BoxFill = Color::FromHex(0x1C1D46FF, true);
+        static constexpr Color BoxRim = Color::FromHex(0xFFFFFF66, true);
+    };
+    // ---- end of the consent window values ----
 };
 
 } // namespace pairwell

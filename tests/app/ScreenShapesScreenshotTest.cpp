@@ -24,6 +24,9 @@ using pairwell::testsupport::PngImage;
 using pairwell::testsupport::UiDumpReader;
 
 constexpr const char* SceneSettles = "wait 90\n";
+// A new player's first Survival game opens on the card that explains the mode; the back key
+// puts it away.
+constexpr const char* SurvivalSettles = "wait 60\nback\nwait 60\n";
 
 // A screenshot with its dump: reference rectangles read as the pixels under them.
 class Shot {
@@ -84,7 +87,8 @@ protected:
     Shot Take(const std::string& scene)
     {
         const std::string name = scene + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-        const LayoutCheck::Outcome run = LayoutCheck::Run({scene, GetParam(), m_Folder / name, SceneSettles});
+        const LayoutCheck::Outcome run =
+            LayoutCheck::Run({scene, GetParam(), m_Folder / name, scene == "SurvivalGame" ? SurvivalSettles : SceneSettles});
         EXPECT_TRUE(run.screen) << run.error;
         auto image = PngImage::Load(run.screenshot);
         EXPECT_TRUE(image) << run.screenshot;
