@@ -3,6 +3,7 @@
 #include "ads/AdsWrapper.h"
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
+#include "shop/ShopWindows.h"
 #include "platform/core/GameObject.h"
 
 namespace pairwell {
@@ -11,6 +12,7 @@ platform::GameObject* StartupManagers::Create()
 {
     // Before anything can open a window by name.
     GameWindows::RegisterTemplates();
+    ShopWindows::RegisterTemplates();
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();
