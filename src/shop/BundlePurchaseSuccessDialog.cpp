@@ -24,12 +24,6 @@ using Look = Theme::Shop;
 constexpr platform::Vector2 CardSize{Theme::GameWindow::CardWidth, BundlePurchaseSuccessDialog::FrameHeight};
 constexpr int Columns = 2;
 
-constexpr platform::Color Rgba(int r, int g, int b, int a)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            static_cast<float>(a) / 255.0f};
-}
-
 // The item of each prop: its sprite index and colour entry.
 struct ItemLook {
     PropType propType;
@@ -41,7 +35,8 @@ constexpr ItemLook ItemOrder[] = {{PropType::Shuffle, 0, 0}, {PropType::Swap, 1,
 } // namespace
 
 const std::array<platform::Color, 4> BundlePurchaseSuccessDialog::Colors = {
-    Rgba(255, 203, 90, 255), Rgba(185, 85, 255, 255), Rgba(255, 145, 48, 255), Rgba(132, 226, 49, 255)};
+    platform::Color::FromHex(0xFFCB5AFF, true), platform::Color::FromHex(0xB955FFFF, true),
+    platform::Color::FromHex(0xFF9130FF, true), platform::Color::FromHex(0x84E231FF, true)};
 
 void BundlePurchaseSuccessDialog::OnCloned(const platform::CloneMap& map)
 {

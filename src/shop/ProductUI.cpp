@@ -20,16 +20,12 @@ namespace {
 
 using Look = Theme::Shop;
 
-constexpr platform::Color Rgba(int r, int g, int b, int a)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            static_cast<float>(a) / 255.0f};
-}
-
 } // namespace
 
-const std::array<platform::Color, 4> ProductUI::TextColors = {Rgba(132, 226, 49, 255), Rgba(255, 203, 90, 255),
-                                                              Rgba(185, 85, 255, 255), Rgba(255, 145, 48, 255)};
+// Undo 132, 226, 49; Shuffle 255, 203, 90; Swap 185, 85, 255; Hint 255, 145, 48.
+const std::array<platform::Color, 4> ProductUI::TextColors = {
+    platform::Color::FromHex(0x84E231FF, true), platform::Color::FromHex(0xFFCB5AFF, true),
+    platform::Color::FromHex(0xB955FFFF, true), platform::Color::FromHex(0xFF9130FF, true)};
 
 ProductUI::Layout ProductUI::RowLayout(platform::Vector2 rowSize)
 {
