@@ -83,10 +83,9 @@ BundleItem* BundleItem::Build(platform::GameObject* parent)
     item->m_IconImage = HomeLayout::AddImage(icon, nullptr, Look::PassIcon);
     for (char32_t glyph : {Look::GiftGlyph, Look::RedeemGlyph, Look::OfferGlyph})
         item->m_BundleIcons.push_back(platform::Sprite::IconCode(glyph, Look::BundleIconSize));
-    platform::RectTransform* badge = DialogBuilder::Place("BadgeImage", row->gameObject(),
-                                                          {Look::BadgeSize, Look::BadgeSize},
-                                                          {iconX + Look::BundleIconSize / 2.0f - 10.0f, 40.0f + Look::BundleIconSize / 2.0f - 10.0f});
-    item->m_BadgeImage = HomeLayout::AddImage(badge, nullptr, Look::Badge);
+    const float corner = Look::BundleIconSize / 2.0f - 10.0f;
+    item->m_BadgeImage = ShopLook::AddBadge(row->gameObject(), {iconX + corner, 40.0f + corner});
+    item->m_BadgeImage->gameObject()->SetActive(true);
     item->m_BadgeIcons = ShopLook::BadgeSprites();
     item->m_BadgeIcons.push_back(platform::Sprite::IconCode(Look::BadgeGlyphs[0], Look::BadgeSize));
     // The four counts stand in one column, drawn smaller than the text asks.

@@ -34,6 +34,8 @@ ProductUI::Layout ProductUI::RowLayout(platform::Vector2 rowSize)
     layout.disc = Look::PropDisc;
     const float left = -rowSize.x / 2.0f + 40.0f + Look::PropDisc / 2.0f;
     layout.image = {left, 0.0f};
+    const float inset = Look::BadgeSize / 2.0f + 6.0f;
+    layout.badge = {-rowSize.x / 2.0f + inset, rowSize.y / 2.0f - inset};
     const float textLeft = left + Look::PropDisc / 2.0f + 30.0f;
     layout.textBox = {300.0f, Look::CountSize * 1.2f};
     layout.number = {textLeft + layout.textBox.x / 2.0f, 24.0f};
@@ -50,6 +52,8 @@ ProductUI::Layout ProductUI::CardLayout()
     layout.size = {600.0f, 520.0f};
     layout.disc = Look::RewardDisc;
     layout.image = {0.0f, 120.0f};
+    // On the picture's shoulder.
+    layout.badge = layout.image + platform::Vector2{Look::RewardDisc * 0.42f, Look::RewardDisc * 0.42f};
     layout.textBox = {560.0f, Look::RewardCountSize * 1.2f};
     layout.number = {0.0f, -60.0f};
     layout.type = {0.0f, -150.0f};
@@ -82,7 +86,7 @@ ProductUI* ProductUI::Build(platform::GameObject* parent, const Layout& layout, 
     }
     display->m_NumText = number;
     display->m_TypeText = type;
-    display->m_BadgeImage = ShopLook::AddBadge(rect->gameObject(), layout.size);
+    display->m_BadgeImage = ShopLook::AddBadge(rect->gameObject(), layout.badge);
     display->m_PropSprites = ShopLook::PropSprites(icon);
     display->m_BadgeSprites = ShopLook::BadgeSprites();
     return display;

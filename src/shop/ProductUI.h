@@ -33,6 +33,7 @@ public:
         platform::Vector2 image;
         platform::Vector2 number;
         platform::Vector2 type;
+        platform::Vector2 badge;
         platform::Vector2 textBox;
         float disc = 0.0f;
         float numberSize = 0.0f;

@@ -46,7 +46,8 @@ std::vector<Sprite::Ptr> ShopLook::BadgeSprites()
 RectTransform* ShopLook::AddRow(GameObject* parent, const char* name, Vector2 size, Vector2 position, Color fill)
 {
     RectTransform* rect = DialogBuilder::Place(name, parent, size, position);
-    HomeLayout::AddRimmedFill(rect, size, Look::RowRadius, fill, false);
+    // One layer: a long list scrolls at a frame's cost.
+    HomeLayout::AddImage(rect, Sprite::RoundedRect(Look::RowRadius, size), fill);
     return rect;
 }
 
@@ -76,11 +77,9 @@ ButtonTouchEffect* ShopLook::AddPill(GameObject* parent, const char* name, Vecto
     return HomeLayout::MakeButton(rect->gameObject());
 }
 
-Image* ShopLook::AddBadge(GameObject* row, Vector2 rowSize)
+Image* ShopLook::AddBadge(GameObject* parent, Vector2 position)
 {
-    const float inset = Look::BadgeSize / 2.0f + 6.0f;
-    RectTransform* rect = DialogBuilder::Place("BadgeImage", row, {Look::BadgeSize, Look::BadgeSize},
-                                               {-rowSize.x / 2.0f + inset, rowSize.y / 2.0f - inset});
+    RectTransform* rect = DialogBuilder::Place("BadgeImage", parent, {Look::BadgeSize, Look::BadgeSize}, position);
     Image* badge = HomeLayout::AddImage(rect, BadgeSprites()[0], Look::Badge);
     badge->gameObject()->SetActive(false);
     return badge;

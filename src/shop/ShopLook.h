@@ -45,8 +45,8 @@ public:
     static ButtonTouchEffect* AddPill(platform::GameObject* parent, const char* name, Vector2 size, Vector2 position,
                                       const std::string& text, char32_t glyph, bool accent,
                                       platform::Text** label = nullptr);
-    // The badge picture in a row's top left corner, hidden until a product asks for it.
-    static platform::Image* AddBadge(platform::GameObject* row, Vector2 rowSize);
+    // The badge picture at position, hidden until a product asks for it.
+    static platform::Image* AddBadge(platform::GameObject* parent, Vector2 position);
     // A large prop picture on its disc with its count "+N" under it, centred on position.
     struct RewardView {
         platform::Image* image = nullptr;

@@ -49,6 +49,23 @@ inline ProductData Product(std::string id, SaleType saleType, int undo, int shuf
     return product;
 }
 
+// A catalogue like the game's: packs, ad removal, bundles, the pass and the offers.
+inline std::vector<ProductData> FullCatalogue()
+{
+    return {Product("tp_undo_1", SaleType::None, 5, 0, 0, 0),
+            Product("tp_swap_2", SaleType::None, 0, 0, 10, 0),
+            Product("tp_hint_3", SaleType::None, 0, 0, 0, 20),
+            Product("tp_remove_ads", SaleType::None, 0, 0, 0, 0, ProductData::NonConsumable),
+            Product("tp_bundle_1", SaleType::Bundle, 3, 3, 3, 3),
+            Product("tp_bundle_2", SaleType::Bundle, 8, 8, 8, 8),
+            Product("tp_pass", SaleType::Pass, 0, 0, 0, 0),
+            Product("tp_push_undo", SaleType::PushUndo, 3, 0, 0, 2),
+            Product("tp_bd_hint_1", SaleType::BDHint, 0, 0, 0, 3),
+            Product("tp_bd_hint_2", SaleType::BDHint, 0, 0, 0, 8),
+            Product("tp_bd_hint_3", SaleType::BDHint, 0, 0, 0, 20),
+            Product("tp_bd_undo_1", SaleType::BDUndo, 3, 0, 0, 1)};
+}
+
 class ShopTest : public FlowWindowTest {
 protected:
     void SetUp() override
