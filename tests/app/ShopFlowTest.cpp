@@ -1,0 +1,124 @@
+// The shop's windows through the real program: scripts of taps on what the dumps show, and the
+// preference file read back afterwards.
+#include "app/UiDump.h"
+#include "data/GameDefine.h"
+#include "data/PlayerPrefsUtil.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/SqlitePrefsStore.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
+#include "support/UiDumpReader.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pairwell {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ChildProcess;
+using testsupport::UiDumpReader;
+using Node = UiDump::Node;
+
+constexpr int HomeReady = 60;
+constexpr int WindowMoves = 60;
+
+// One player's session, grown a step at a time: each Look plays the whole script so far on a
+// copy of the starting data, so every step sees the game exactly as the player left it.
+class ShopFlow : public ::testing::Test {
+protected:
+    ShopFlow() : m_Folder("pairwell_shopflow"), m_Start(m_Folder / "start")
+    {
+        fs::create_directories(m_Start);
+        WithPrefs(m_Start, [] { PlayerPrefsUtil::SetBool(GameDefine::HasGuidedKey, true); });
+    }
+
+    template <typename Action>
+    static void WithPrefs(const fs::path& data, Action action)
+    {
+        platform::PlayerPrefs::Install(std::make_unique<platform::SqlitePrefsStore>(data));
+        action();
+        platform::PlayerPrefs::Uninstall();
+    }
+
+    void Start(const char* scene) { m_Scene = scene; }
+    void Wait(int frames) { m_Script += fmt::format("wait {}\n", frames); }
+    void Tap(const Node& node)
+    {
+        const platform::Vector2 at = node.rect.center();
+        m_Script += fmt::format("tap {} {}\n", at.x, at.y);
+    }
+    // Taps the interactable object named name below the object named within, on the last look.
+    void TapOn(const std::string& within, const std::string& name)
+    {
+        const Node* scope = UiDumpReader::Find(m_Last, within);
+        ASSERT_NE(scope, nullptr) << within << " is not on the screen";
+        const Node* target = UiDumpReader::Find(*scope, name);
+        ASSERT_NE(target, nullptr) << name << " is not in " << within;
+        EXPECT_TRUE(target->interactable) << name << " in " << within << " takes no tap";
+        Tap(*target);
+    }
+
+    // Plays the script so far and returns what the screen showed at its end.
+    const Node& Look()
+    {
+        ++m_Runs;
+        const fs::path run = m_Folder / fmt::format("run{}", m_Runs);
+        fs::remove_all(run);
+        fs::create_directories(run);
+        m_Data = run / "data";
+        fs::copy(m_Start, m_Data, fs::copy_options::recursive);
+        const fs::path dump = run / "look.json";
+        std::ofstream(run / "script.txt") << m_Script << "dump " << dump.string() << "\nquit\n";
+        std::vector<std::string> arguments = {"--offscreen", "--seed", "7", "--data-dir", m_Data.string(),
+                                              "--script", (run / "script.txt").string()};
+        if (!m_Scene.empty())
+            arguments.insert(arguments.end(), {"--scene", m_Scene});
+        const ChildProcess::Result result = ChildProcess::Run(fs::path(PAIRWELL_BINARY_DIR) / "pairwell", arguments,
+                                                              run / "output.txt", std::chrono::seconds(120));
+        EXPECT_TRUE(result.ExitedWith(0)) << result.output;
+        EXPECT_EQ(result.output.find("[error]"), std::string::npos) << result.output;
+        m_Output = result.output;
+        std::string error;
+        auto ui = UiDumpReader::Read(dump, &error);
+        EXPECT_TRUE(ui.has_value()) << error;
+        m_Last = ui ? *ui : Node{};
+        return m_Last;
+    }
+
+    bool Shows(const std::string& name) const { return UiDumpReader::Find(m_Last, name) != nullptr; }
+
+    std::string TextIn(const std::string& within, const std::string& name) const
+    {
+        const Node* scope = UiDumpReader::Find(m_Last, within);
+        const Node* node = scope != nullptr ? UiDumpReader::Find(*scope, name) : nullptr;
+        return node != nullptr ? UiDumpReader::ShownText(*node).value_or("") : "<not shown>";
+    }
+
+    // A value of the last run's preference file.
+    int StoredInt(const char* key, int fallback = 0)
+    {
+        int value = fallback;
+        WithPrefs(m_Data, [&] { value = PlayerPrefsUtil::GetInt(key, fallback); });
+        return value;
+    }
+
+    pairwell::test::TempFolder m_Folder;
+    fs::path m_Start;
+    fs::path m_Data;
+    std::string m_Scene;
+    std::string m_Script;
+    std::string m_Output;
+    Node m_Last;
+    int m_Runs = 0;
+};
+
+} // namespace
+} // namespace pairwell
