@@ -22,12 +22,15 @@
 #include "platform/sdk/AnalyticsServices.h"
 #include "platform/sdk/SimulatedAdMediation.h"
 #include "platform/sdk/SimulatedReviewService.h"
+#include "platform/sdk/SimulatedStore.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqlitePrefsStore.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/LoadController.h"
 #include "shell/Random.h"
+#include "shop/IapWrapper.h"
+#include "shop/ProductDataList.h"
 
 #include <fstream>
 #include <iterator>
@@ -168,6 +171,37 @@ void App::StartServices(const AppSettings& settings)
     ads.random = [] { return static_cast<double>(Random::Value()); };
     AdMediation::Install(std::make_unique<SimulatedAdMediation>(std::move(ads)));
     AdsWrapper::SetSettings(AdsSettings{settings.adsEnabled, settings.adTestDevices});
+    StartStore(settings);
+}
+
+StoreOutcome App::StoreOutcomeNamed(const std::string& name)
+{
+    if (name == "success")
+        return StoreOutcome::Success;
+    if (name == "cancel")
+        return StoreOutcome::Cancel;
+    if (name == "failure")
+        return StoreOutcome::Failure;
+    if (name == "pending")
+        return StoreOutcome::Pending;
+    return StoreOutcome::Sheet;
+}
+
+// The local store sells what the catalogue lists, at its list prices.
+void App::StartStore(const AppSettings& settings)
+{
+    SimulatedStoreSettings store;
+    store.folder = DataFolder::Path() / SimulatedStore::Name;
+    for (const ProductData& product : ProductDataList::Load().m_List)
+        store.listing.push_back({product.m_ID, product.m_Title, product.m_Price});
+    store.unavailable = settings.storeUnavailableProducts;
+    store.currency = settings.storeCurrency;
+    store.initFails = settings.storeInitFails;
+    store.initSeconds = settings.storeInitSeconds;
+    store.outcome = StoreOutcomeNamed(settings.storeOutcome);
+    store.pendingSeconds = settings.storePendingSeconds;
+    InAppPurchasing::Install(std::make_unique<SimulatedStore>(std::move(store)));
+    IapWrapper::SetReceiptPublicKey(settings.storePublicKey);
 }
 
 int App::LoadScript()

@@ -3,12 +3,14 @@
 #include "app/CommandLine.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace pairwell {
 
 namespace platform {
+enum class StoreOutcome;
 class SdlRenderer;
 class SdlWindow;
 }
@@ -40,6 +42,8 @@ private:
     int LoadScript();
     bool StartPlatform();
     void StartServices(const AppSettings& settings);
+    static void StartStore(const AppSettings& settings);
+    static platform::StoreOutcome StoreOutcomeNamed(const std::string& name);
     void RunFrames();
     bool SaveFinalScreenshot();
     void Stop();

@@ -3,10 +3,49 @@
 #include "platform/core/Log.h"
 #include "platform/resources/JsonValue.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 namespace pairwell {
+
+namespace {
+
+constexpr const char* StoreOutcomes[] = {"sheet", "success", "cancel", "failure", "pending"};
+
+// The strings of a list; anything else keeps the default.
+void ReadStrings(const platform::JsonValue& value, std::vector<std::string>& list)
+{
+    if (!value.IsArray())
+        return;
+    list.clear();
+    for (std::size_t i = 0; i < value.Size(); ++i)
+        if (value[i].IsString())
+            list.push_back(value[i].AsString());
+}
+
+void ReadStoreSettings(const platform::JsonValue& json, AppSettings& settings)
+{
+    settings.storeCurrency = json["storeCurrency"].AsString(settings.storeCurrency);
+    settings.storeInitFails = json["storeInitFails"].AsBool(settings.storeInitFails);
+    const double initSeconds = json["storeInitSeconds"].AsDouble(settings.storeInitSeconds);
+    if (initSeconds >= 0.0)
+        settings.storeInitSeconds = initSeconds;
+    else
+        platform::Log::Warning("AppSettings storeInitSeconds {} is negative; using {}", initSeconds,
+                               settings.storeInitSeconds);
+    const std::string outcome = json["storeOutcome"].AsString(settings.storeOutcome);
+    if (std::find(std::begin(StoreOutcomes), std::end(StoreOutcomes), outcome) != std::end(StoreOutcomes))
+        settings.storeOutcome = outcome;
+    else
+        platform::Log::Warning("AppSettings storeOutcome '{}' is none of sheet, success, cancel, failure, pending; "
+                               "using {}", outcome, settings.storeOutcome);
+    settings.storePendingSeconds = json["storePendingSeconds"].AsDouble(settings.storePendingSeconds);
+    ReadStrings(json["storeUnavailableProducts"], settings.storeUnavailableProducts);
+    settings.storePublicKey = json["storePublicKey"].AsString(settings.storePublicKey);
+}
+
+} // namespace
 
 AppSettings AppSettings::Load(const std::filesystem::path& dataDir)
 {
@@ -35,13 +74,8 @@ AppSettings AppSettings::Parse(const std::string& text)
         settings.adFillRate = fill;
     else
         platform::Log::Warning("AppSettings adFillRate {} is outside 0..1; using {}", fill, settings.adFillRate);
-    const platform::JsonValue devices = (*json)["adTestDevices"];
-    if (devices.IsArray()) {
-        settings.adTestDevices.clear();
-        for (std::size_t i = 0; i < devices.Size(); ++i)
-            if (devices[i].IsString())
-                settings.adTestDevices.push_back(devices[i].AsString());
-    }
+    ReadStrings((*json)["adTestDevices"], settings.adTestDevices);
+    ReadStoreSettings(*json, settings);
     return settings;
 }
 

@@ -16,6 +16,15 @@ struct AppSettings {
     double adFillRate = 1.0;                  // chance that an ad load fills, 0..1
     // Test-device ids handed to the ad network, 8-4-4-4-12 hex form.
     std::vector<std::string> adTestDevices = {"00000000-0000-0000-0000-000000000000"};
+    // The local store.
+    std::string storeCurrency = "USD";        // price texts in this currency: USD, EUR, GBP or another code
+    bool storeInitFails = false;              // initialisation fails ("purchasing unavailable")
+    double storeInitSeconds = 0.5;            // how long the store takes to answer initialisation
+    std::string storeOutcome = "sheet";       // sheet, success, cancel, failure or pending
+    double storePendingSeconds = 10.0;        // a pending purchase completes after this; < 0: at the next start
+    std::vector<std::string> storeUnavailableProducts; // listed but not for sale
+    // Receipts are checked with this key (base64 Ed25519); empty: the local store's own key.
+    std::string storePublicKey;
 
     static constexpr const char* FileName = "settings.json";
     static AppSettings Load(const std::filesystem::path& dataDir);

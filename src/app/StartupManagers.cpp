@@ -5,6 +5,7 @@
 #include "flow/GameWindows.h"
 #include "shop/ShopWindows.h"
 #include "platform/core/GameObject.h"
+#include "shop/IapWrapper.h"
 
 namespace pairwell {
 
@@ -16,6 +17,7 @@ platform::GameObject* StartupManagers::Create()
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();
+    managers->AddComponent<IapWrapper>();
     managers->AddComponent<LoadController>();
     return managers;
 }

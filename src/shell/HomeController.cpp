@@ -29,6 +29,8 @@
 #include "shell/ModeItem.h"
 #include "shell/Theme.h"
 #include "shell/UIManager.h"
+#include "shop/IapWrapper.h"
+#include "shop/PurchaseManager.h"
 
 #include <set>
 #include <string>
@@ -57,7 +59,10 @@ void ServiceUnavailable(const std::string& what)
 
 void BuyProduct(const char* product, const char* place)
 {
-    ServiceUnavailable(std::string("the store gateway (purchase of ") + product + " from " + place + ")");
+    if (IapWrapper* gateway = IapWrapper::Instance())
+        gateway->BuyProduct(product, place);
+    else
+        ServiceUnavailable(std::string("the store gateway (purchase of ") + product + " from " + place + ")");
 }
 
 void RequestConsentDecision()
@@ -73,7 +78,7 @@ void SendAttributionEvent(const char* type)
 
 void ReportSpendingTier()
 {
-    ServiceUnavailable("the purchase records (spending tier report)");
+    PurchaseManager::Instance().LogIAPLevel();
 }
 
 AnalyticsManager& Analytics()

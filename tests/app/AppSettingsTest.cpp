@@ -43,6 +43,32 @@ TEST(AppSettingsRead, ReadsTheAdSettingsAndRefusesAFillRateOutsideZeroToOne)
     EXPECT_EQ(AppSettings::Parse("{}").adTestDevices.size(), 1u);
 }
 
+TEST(AppSettingsRead, ReadsTheStoreSettingsAndRefusesAnUnknownOutcome)
+{
+    const AppSettings settings = AppSettings::Parse(
+        R"({"storeCurrency": "EUR", "storeInitFails": true, "storeInitSeconds": 3, "storeOutcome": "pending",
+            "storePendingSeconds": -1, "storeUnavailableProducts": ["tp_pass"], "storePublicKey": "abc="})");
+    EXPECT_EQ(settings.storeCurrency, "EUR");
+    EXPECT_TRUE(settings.storeInitFails);
+    EXPECT_DOUBLE_EQ(settings.storeInitSeconds, 3.0);
+    EXPECT_EQ(settings.storeOutcome, "pending");
+    EXPECT_DOUBLE_EQ(settings.storePendingSeconds, -1.0);
+    EXPECT_EQ(settings.storeUnavailableProducts, std::vector<std::string>{"tp_pass"});
+    EXPECT_EQ(settings.storePublicKey, "abc=");
+
+    const AppSettings defaults = AppSettings::Parse("{}");
+    EXPECT_EQ(defaults.storeOutcome, "sheet");
+    EXPECT_EQ(defaults.storeCurrency, "USD");
+    EXPECT_TRUE(defaults.storePublicKey.empty()) << "the local store's own key";
+
+    pairwell::testsupport::LogCapture log;
+    const AppSettings bad = AppSettings::Parse(R"({"storeOutcome": "maybe", "storeInitSeconds": -2})");
+    EXPECT_EQ(bad.storeOutcome, "sheet");
+    EXPECT_DOUBLE_EQ(bad.storeInitSeconds, 0.5);
+    EXPECT_TRUE(log.Contains("storeOutcome", pairwell::platform::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("storeInitSeconds", pairwell::platform::LogLevel::Warning));
+}
+
 TEST(AppSettingsRead, MalformedTextGivesTheDefaultsWithALogLine)
 {
     const char* cases[] = {"{", "[1, 2]", "\"text\""};

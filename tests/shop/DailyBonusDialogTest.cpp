@@ -1,4 +1,4 @@
-#include "ShopFixture.h"
+#include "ShopWindowFixture.h"
 
 #include "shell/Random.h"
 #include "shop/DailyBonusDialog.h"

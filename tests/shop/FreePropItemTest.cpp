@@ -1,4 +1,4 @@
-#include "ShopFixture.h"
+#include "ShopWindowFixture.h"
 
 #include "data/GameDefine.h"
 #include "data/PlayerPrefsUtil.h"

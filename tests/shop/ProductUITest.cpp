@@ -1,4 +1,4 @@
-#include "ShopFixture.h"
+#include "ShopWindowFixture.h"
 
 #include "platform/ui/Image.h"
 #include "shop/ProductUI.h"

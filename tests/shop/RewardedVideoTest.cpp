@@ -1,4 +1,4 @@
-#include "ShopFixture.h"
+#include "ShopWindowFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,151 +1,232 @@
 #pragma once
 
-// The shop's windows over a real window layer (see FlowWindowFixture.h), with a catalogue of
-// the test's own written as the "store_sales" asset of a temp folder, a fresh player profile
-// and a record of every "AddPropNumAni" raised.
+// A run of the purchase subsystem: the window layer with the purchase windows as probes, an
+// in-memory preference store, analytics written down by a recording adapter, and the local
+// store on a temp folder answering at once. Restart() ends the run and starts the next one on
+// the same preference store and store folder, as a new launch would.
 
-#include "flow/FlowWindowFixture.h"
-
-#include "data/PlayerDataModule.h"
-#include "platform/core/Vector3.h"
-#include "platform/resources/AssetPath.h"
-#include "shell/MessagePanel.h"
-#include "shop/ProductData.h"
+#include "analytics/AnalyticsManager.h"
+#include "analytics/FacebookMilestonePlatform.h"
+#include "platform/core/Clock.h"
+#include "platform/device/Device.h"
+#include "platform/sdk/AnalyticsServices.h"
+#include "platform/sdk/InAppPurchasing.h"
+#include "platform/sdk/SimulatedStore.h"
+#include "platform/sdk/StoreSheet.h"
+#include "shell/WindowFixture.h"
+#include "shop/IapWrapper.h"
+#include "shop/ProductDataList.h"
 #include "shop/PurchaseManager.h"
-#include "shop/RewardedVideo.h"
-#include "shop/ShopWindows.h"
 #include "support/TempFolder.h"
 
-#include <array>
-#include <filesystem>
-#include <fmt/format.h>
-#include <fstream>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-namespace pairwell::shoptest {
+namespace pairwell::shop_test {
 
-using namespace pairwell::flowtest;
-
-struct Flight {
-    PropType propType;
-    Vector3 from;
-    int count;
+struct Report {
+    std::string name;
+    AnalyticsParameters parameters;
 };
 
-inline ProductData Product(std::string id, SaleType saleType, int undo, int shuffle, int swap, int hint, int type = 0)
-{
-    ProductData product;
-    product.m_ID = std::move(id);
-    product.m_Title = product.m_ID;
-    product.m_UndoNum = undo;
-    product.m_ShuffleNum = shuffle;
-    product.m_SwapNum = swap;
-    product.m_HintNum = hint;
-    product.m_Type = type;
-    product.m_IsRemoveAds = type == ProductData::NonConsumable;
-    product.m_Price = 1.99;
-    product.m_SaleType = saleType;
-    return product;
-}
+// Every report of the dispatcher that reaches the Facebook adapter, milestones by their call.
+class RecordingReports : public FacebookMilestonePlatform {
+public:
+    std::vector<Report>* m_Reports = nullptr;
 
-// A catalogue like the game's: packs, ad removal, bundles, the pass and the offers.
-inline std::vector<ProductData> FullCatalogue()
-{
-    return {Product("tp_undo_1", SaleType::None, 5, 0, 0, 0),
-            Product("tp_swap_2", SaleType::None, 0, 0, 10, 0),
-            Product("tp_hint_3", SaleType::None, 0, 0, 0, 20),
-            Product("tp_remove_ads", SaleType::None, 0, 0, 0, 0, ProductData::NonConsumable),
-            Product("tp_bundle_1", SaleType::Bundle, 3, 3, 3, 3),
-            Product("tp_bundle_2", SaleType::Bundle, 8, 8, 8, 8),
-            Product("tp_pass", SaleType::Pass, 0, 0, 0, 0),
-            Product("tp_push_undo", SaleType::PushUndo, 3, 0, 0, 2),
-            Product("tp_bd_hint_1", SaleType::BDHint, 0, 0, 0, 3),
-            Product("tp_bd_hint_2", SaleType::BDHint, 0, 0, 0, 8),
-            Product("tp_bd_hint_3", SaleType::BDHint, 0, 0, 0, 20),
-            Product("tp_bd_undo_1", SaleType::BDUndo, 3, 0, 0, 1)};
-}
+    void SetUserId(const std::string&) override {}
+    void SendEvent(AnalyticsEvents type) override { Note(ToString(type)); }
+    void SendEvent(AnalyticsEvents type, const AnalyticsParameters& parameters) override { Note(ToString(type), parameters); }
+    void SendEvent(const std::string& type, const AnalyticsParameters& parameters) override { Note(type, parameters); }
+    void SendIAPLevelEvent(AnalyticsEvents type) override { Note("Level:" + ToString(type)); }
+    void Purchase(const std::string& transactionId, const std::string& productId, const std::string& productName,
+                  float price, const std::string& cart) override
+    {
+        Note("Revenue", {{"transactionId", transactionId}, {"productId", productId}, {"name", productName},
+                         {"price", price}, {"cart", cart}});
+    }
+    void SendAchievedLevelEvent() override {}
+    void SendAchievedPlaytimeEvent() override {}
+    void SendDailyRewardVideoEvent() override {}
+    void SendDailyInterstitialEvent() override {}
+    void SendSevenDayOpenEvent() override {}
+    void SendtCPAEvent(int) override {}
+    void SendRemoveAdEvent() override { Note("Milestone:RemoveAd"); }
+    void SendTotalPurchase5Event() override { Note("Milestone:Total5"); }
+    void SendTotalPurchase10Event() override { Note("Milestone:Total10"); }
+    void SendPurchaseTop50Event() override { Note("Milestone:Top50"); }
+    void SendPurchaseTop30Event() override { Note("Milestone:Top30"); }
+    void SendHint3Event() override {}
 
-class ShopTest : public FlowWindowTest {
+private:
+    void Note(std::string name, const AnalyticsParameters& parameters = {})
+    {
+        m_Reports->push_back({std::move(name), parameters});
+    }
+};
+
+class ShopFixture : public windowtest::WindowTest {
 protected:
+    static constexpr const char* Windows[] = {"ShopPanel", "TenPassSaleDialog", "PurchaseSuccessDialog",
+                                              "TenPassSuccessDialog", "BundlePurchaseSuccessDialog"};
+
+    static platform::DateTime StartTime()
+    {
+        return platform::DateTime(2026, 3, 4, 9, 30, 0, 0, platform::DateTimeKind::Local);
+    }
+
     void SetUp() override
     {
-        FlowWindowTest::SetUp();
-        m_Assets = platform::AssetPath::Root();
-        platform::AssetPath::SetRoot(m_Folder.Path());
-        WriteCatalogue({});
-        ShopWindows::RegisterTemplates();
-        for (PropType type : {PropType::Undo, PropType::Shuffle, PropType::Swap, PropType::Hint})
-            m_StartCounts[static_cast<std::size_t>(type)] = Props(type);
-        EventManager::Instance().RegisterEvent(EventNames::AddPropNumAni,
-                                               EventDelegateCallback(this, &m_Flights, [this](const EventInfo& info) {
-                                                   const auto* type = info.ListValueAs<PropType>(0);
-                                                   const auto* from = info.ListValueAs<Vector3>(1);
-                                                   const auto* count = info.ListValueAs<int>(2);
-                                                   ASSERT_TRUE(type && from && count);
-                                                   m_Flights.push_back({*type, *from, *count});
-                                               }));
+        WindowTest::SetUp();
+        platform::Clock::SetNow(StartTime());
+        platform::Device::Start({}, m_Folder.Path());
+        platform::AnalyticsServiceSettings services;
+        services.dataDir = m_Folder.Path();
+        platform::AnalyticsServices::Start(services);
+        AnalyticsManager::AdapterFactories factories;
+        factories.facebook = [this](platform::GameObject& object) {
+            auto* recorder = object.AddComponent<RecordingReports>();
+            recorder->m_Reports = &m_Reports;
+            return recorder;
+        };
+        AnalyticsManager::SetAdapterFactories(factories);
+        // It loads the remote defaults when created; a test's own values come after.
+        AnalyticsManager::Instance();
+        for (const char* name : Windows)
+            RegisterWindow(name, {PanelShowType::None, false});
+        ZeroProps();
+    }
+
+    // A new player's starting props would hide what a purchase granted.
+    static void ZeroProps()
+    {
+        PlayerDataModule& profile = PlayerDataModule::Instance();
+        profile.SetUndoNum(0);
+        profile.SetShuffleNum(0);
+        profile.SetSwapNum(0);
+        profile.SetHintNum(0);
     }
 
     void TearDown() override
     {
-        ShopWindows::UnregisterTemplates();
+        EndRun();
+        IapWrapper::SetReceiptPublicKey({});
+        IapWrapper::SetAttributionPurchaseSender({});
+        if (AnalyticsManager::CheckInstance())
+            AnalyticsManager::Instance().Destroy();
+        AnalyticsManager::SetAdapterFactories({});
+        WindowTest::TearDown();
+        platform::AnalyticsServices::Stop();
+        platform::Device::Reset();
+        platform::Clock::UseSystem();
+    }
+
+    virtual platform::SimulatedStoreSettings StoreSettings() const
+    {
+        platform::SimulatedStoreSettings settings;
+        settings.folder = m_Folder / "TestStore";
+        for (const ProductData& product : ProductDataList::Load().m_List)
+            settings.listing.push_back({product.m_ID, product.m_Title, product.m_Price});
+        settings.initSeconds = 0.0;
+        settings.answerSeconds = 0.0;
+        settings.outcome = platform::StoreOutcome::Success;
+        if (m_StoreTweak)
+            m_StoreTweak(settings);
+        return settings;
+    }
+
+    // A launch: the store, the gateway on its object, its first frame, the catalogue, and
+    // frames until the store has answered and delivered what it holds.
+    IapWrapper& StartRun()
+    {
+        auto store = std::make_unique<platform::SimulatedStore>(StoreSettings());
+        m_Store = store.get();
+        platform::InAppPurchasing::Install(std::move(store));
+        platform::GameObject* object = platform::GameObject::Create("IapWrapper");
+        m_Gateway = object->AddComponent<IapWrapper>();
+        RunFrames(1);
+        PurchaseManager::Instance();
+        RunFrames(3);
+        return *m_Gateway;
+    }
+
+    void CloseWindows()
+    {
+        if (!UIManager::CheckInstance())
+            return;
+        for (const std::string& name : std::vector<std::string>(UIManager::Instance().openWindows()))
+            UIManager::Instance().CloseUI(name);
+        RunFrames(2);
+    }
+
+    void EndRun()
+    {
+        if (m_Gateway != nullptr)
+            platform::GameObject::Destroy(m_Gateway->gameObject());
+        m_Gateway = nullptr;
+        RunFrames(1);
         if (PurchaseManager::CheckInstance())
             PurchaseManager::Instance().Destroy();
-        platform::AssetPath::SetRoot(m_Assets);
-        FlowWindowTest::TearDown();
+        if (PlayerDataModule::CheckInstance())
+            PlayerDataModule::Instance().Destroy();
+        platform::InAppPurchasing::Uninstall();
+        m_Store = nullptr;
     }
 
-    // The catalogue the purchase manager loads when it is first used.
-    void WriteCatalogue(const std::vector<ProductData>& products) const
+    IapWrapper& Restart()
     {
-        std::string list;
-        for (const ProductData& p : products) {
-            if (!list.empty())
-                list += ",";
-            list += fmt::format(R"({{"m_ID":"{}","m_Title":"{}","m_UndoNum":{},"m_ShuffleNum":{},"m_SwapNum":{},)"
-                                R"("m_HintNum":{},"m_IsRemoveAds":{},"m_Rate":0,"m_Price":{},"m_Type":{},"m_SaleType":{}}})",
-                                p.m_ID, p.m_Title, p.m_UndoNum, p.m_ShuffleNum, p.m_SwapNum, p.m_HintNum,
-                                p.m_IsRemoveAds ? "true" : "false", p.m_Price, p.m_Type, static_cast<int>(p.m_SaleType));
-        }
-        std::ofstream(m_Folder.Path() / "store_sales.json") << "{\"m_List\":[" << list << "]}";
+        CloseWindows();
+        EndRun();
+        m_Reports.clear();
+        return StartRun();
     }
 
-    // The named window, past its first frame.
-    GameObject* Open(const std::string& name, const UIBase::ParamList& parameters = {})
+    // Buys from the given place and lets the store answer.
+    void Buy(const std::string& productId, const std::string& place = "Home_Shop")
     {
-        UIBase* window = Manager().ShowUI(name, parameters);
-        RunFrames(1);
-        return window != nullptr && IsOpen(name) ? window->gameObject() : nullptr;
+        m_Gateway->BuyProduct(productId, place);
+        RunFrames(3);
+    }
+
+    int CountOf(const std::string& name) const
+    {
+        return static_cast<int>(std::count_if(m_Reports.begin(), m_Reports.end(),
+                                              [&](const Report& report) { return report.name == name; }));
+    }
+
+    const Report* Find(const std::string& name) const
+    {
+        const auto it = std::find_if(m_Reports.begin(), m_Reports.end(),
+                                     [&](const Report& report) { return report.name == name; });
+        return it == m_Reports.end() ? nullptr : &*it;
     }
 
     static int Props(PropType type) { return PlayerDataModule::Instance().GetPropNum(type); }
-    // Props of the kind won since the test began (a new player starts with a few).
-    int Gained(PropType type) const { return Props(type) - m_StartCounts[static_cast<std::size_t>(type)]; }
 
-    bool MessageShown(const std::string& text) const
+    std::vector<platform::StoreTransaction> Ledger() const
     {
-        const MessagePanel* strip = Manager().messagePanel();
-        return strip->gameObject()->activeSelf() && strip->m_MessageText->text() == text;
+        platform::StoreLedger ledger(m_Folder / "TestStore" / platform::SimulatedStoreSettings::LedgerFileName);
+        ledger.Load();
+        return ledger.transactions();
     }
 
-    // A video is ready; the next shown one can be rewarded and closed by the test.
-    void VideoReady(bool ready = true) { m_Ads->m_RewardedAvailable = ready; }
-    void Reward(bool rewarded = true) { m_Ads->m_Reward(rewarded); }
-    void CloseVideo() { m_Ads->m_RewardClose(); }
-    int VideosShown() const
+    static platform::MemoryPrefsStore& Prefs() { return dynamic_cast<platform::MemoryPrefsStore&>(platform::PlayerPrefs::Store()); }
+
+    std::vector<std::string> OpenWindows() const
     {
-        return static_cast<int>(std::count_if(m_Ads->m_Calls.begin(), m_Ads->m_Calls.end(), [](const std::string& call) {
-            return call.rfind("ShowRewardedVideo", 0) == 0;
-        }));
+        return UIManager::CheckInstance() ? UIManager::Instance().openWindows() : std::vector<std::string>{};
     }
 
-    std::vector<Flight> m_Flights;
-
-private:
-    std::array<int, 4> m_StartCounts{};
-    pairwell::test::TempFolder m_Folder{"pairwell-shop"};
-    std::filesystem::path m_Assets;
+    std::function<void(platform::SimulatedStoreSettings&)> m_StoreTweak;
+    test::TempFolder m_Folder{"pairwell_shop"};
+    std::vector<Report> m_Reports;
+    platform::SimulatedStore* m_Store = nullptr;
+    IapWrapper* m_Gateway = nullptr;
 };
 
-} // namespace pairwell::shoptest
+} // namespace pairwell::shop_test

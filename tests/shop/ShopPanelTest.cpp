@@ -1,4 +1,4 @@
-#include "ShopFixture.h"
+#include "ShopWindowFixture.h"
 
 #include "ads/AdsWrapper.h"
 #include "platform/ui/ScrollRect.h"

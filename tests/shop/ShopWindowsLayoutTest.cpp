@@ -1,4 +1,4 @@
-#include "ShopFixture.h"
+#include "ShopWindowFixture.h"
 
 #include "flow/PauseDialog.h"
 #include "platform/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "ShopFixture.h"
+#include "ShopWindowFixture.h"
 
 #include "board/OffscreenScreen.h"
 #include "flow/PauseDialog.h"

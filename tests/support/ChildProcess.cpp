@@ -50,7 +50,8 @@ std::string ReadAll(const std::filesystem::path& file)
 } // namespace
 
 ChildProcess::Result ChildProcess::Run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                                       const std::filesystem::path& outputFile, std::chrono::seconds limit)
+                                       const std::filesystem::path& outputFile, std::chrono::seconds limit,
+                                       const std::filesystem::path& workingFolder)
 {
     Result result;
     std::vector<std::string> words{program.string()};
@@ -64,6 +65,8 @@ ChildProcess::Result ChildProcess::Run(const std::filesystem::path& program, con
     posix_spawn_file_actions_init(&actions);
     pid_t pid = 0;
     result.started = RedirectOutput(actions, outputFile) &&
+                     (workingFolder.empty() ||
+                      posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str()) == 0) &&
                      ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (!result.started)

@@ -22,8 +22,10 @@ public:
         bool ExitedWith(int code) const { return started && signal == 0 && !timedOut && exitCode == code; }
     };
 
+    // The program starts in workingFolder, or in this process's folder when it is empty.
     static Result Run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& outputFile, std::chrono::seconds limit);
+                      const std::filesystem::path& outputFile, std::chrono::seconds limit,
+                      const std::filesystem::path& workingFolder = {});
 };
 
 } // namespace pairwell::testsupport

@@ -1,5 +1,9 @@
 #include "platform/resources/AssetPath.h"
 
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+
 #include <string>
 #include <system_error>
 
@@ -7,9 +11,37 @@ namespace pairwell::platform {
 
 namespace {
 
+std::filesystem::path ExecutableFolder()
+{
+    char* base = SDL_GetBasePath();
+    if (base == nullptr)
+        return {};
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+// An installed game keeps its assets beside its binary (bin/../share/pairwell/assets); a binary
+// in the build tree uses the checkout's.
+std::filesystem::path DefaultRoot()
+{
+    const std::filesystem::path folder = ExecutableFolder();
+    if (!folder.empty()) {
+        const std::filesystem::path installed = (folder / PAIRWELL_INSTALLED_ASSETS_DIR).lexically_normal();
+        std::error_code error;
+        if (std::filesystem::is_directory(installed, error))
+            return installed;
+    }
+    return PAIRWELL_ASSETS_DIR;
+}
+
 std::filesystem::path& StoredRoot()
 {
-    static std::filesystem::path root = PAIRWELL_ASSETS_DIR;
+    static std::filesystem::path root = [] {
+        std::filesystem::path found = DefaultRoot();
+        Log::Info("AssetPath assets from {}", found.string());
+        return found;
+    }();
     return root;
 }
 

@@ -10,7 +10,8 @@ namespace pairwell::platform {
 // Files of the game's assets by resource name ("Sounds/click", "store_sales").
 class AssetPath {
 public:
-    // PAIRWELL_ASSETS_DIR unless set (tests point it at a folder of their own).
+    // The installed assets beside the binary, else the checkout's PAIRWELL_ASSETS_DIR, unless set
+    // (tests point it at a folder of their own).
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);
 
