@@ -3,9 +3,9 @@
 #include "ads/AdsWrapper.h"
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
-#include "shop/ShopWindows.h"
 #include "platform/core/GameObject.h"
 #include "shop/IapWrapper.h"
+#include "shop/ShopWindows.h"
 
 namespace pairwell {
 

@@ -452,15 +452,15 @@ public:
         // Bundle rows: the gift on the left, the counts in a column, the price under them.
         static constexpr float BundleIconSize = 220.0f;
         static constexpr float BundleTextScale = 0.62f;
-        static constexpr float BundleTextBase = 40.0f;
+        static constexpr float BundleTextBase = 52.0f;
         static constexpr Color BundleIconColors[3] = {Color::FromHex(0xFF8A3DFF, true), Color::FromHex(0xB955FFFF, true),
                                                       Color::FromHex(0x3CC68AFF, true)};
         // Offers and confirmations: cards over the dimmed screen.
         static constexpr float OfferCardWidth = 920.0f;
         static constexpr Vector2 SaleTile{400.0f, 500.0f};
         static constexpr float SaleTileGap = 24.0f;
-        static constexpr float SaleTextScale = 0.6f;
-        static constexpr float SaleTextBase = 44.0f;
+        static constexpr float SaleTextScale = 0.7f;
+        static constexpr float SaleTextBase = 54.0f;
         static constexpr float RewardCountSize = 96.0f;
         static constexpr float RewardDisc = 220.0f;
         static constexpr float RewardIconSize = 130.0f;

@@ -72,9 +72,16 @@ void QuickSaleDialog::OnShow(const ParamList& Parm)
     const std::vector<platform::Sprite::Ptr>* sprites = SpritesOf(m_SaleType);
     if (sprites == nullptr)
         platform::Log::Warning("QuickSaleDialog {} is no quick sale type; no row is filled", SaleTypeName(m_SaleType));
-    for (std::size_t i = 0; i < m_SaleItems.size() && sprites != nullptr && i < products.size(); ++i)
-        if (QuickSaleItem* item = m_SaleItems[i].Get())
+    for (std::size_t i = 0; i < m_SaleItems.size(); ++i) {
+        QuickSaleItem* item = m_SaleItems[i].Get();
+        if (item == nullptr)
+            continue;
+        const bool filled = sprites != nullptr && i < products.size();
+        if (filled)
             item->Init(products[i], i < sprites->size() ? (*sprites)[i] : nullptr);
+        // A row without a product would sell nothing: it stays unfilled, out of sight.
+        item->gameObject()->SetActive(filled);
+    }
 }
 
 platform::GameObject* QuickSaleDialog::Build(platform::GameObject* parent)
