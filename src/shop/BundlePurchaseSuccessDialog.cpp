@@ -91,7 +91,15 @@ void BundlePurchaseSuccessDialog::OnShow(const ParamList& Parm)
         SetFrameHeight(FewItemsHeight);
     }
     for (std::size_t i = 0; i < items.size(); ++i)
-        m_StartPositions[static_cast<std::size_t>(itemProps[i])] = PropReward::From(items[i]);
+        m_Items[static_cast<std::size_t>(itemProps[i])] = items[i];
+}
+
+// The items stand in their places on screen only once the window has been laid out and shown.
+void BundlePurchaseSuccessDialog::OnShowOver()
+{
+    for (std::size_t i = 0; i < m_Items.size(); ++i)
+        if (PropPsItem* item = m_Items[i].Get())
+            m_StartPositions[i] = PropReward::From(item);
 }
 
 // The card's shadow and rim keep their own sizes, so they follow the frame.

@@ -56,6 +56,7 @@ public:
 protected:
     void Start() override;
     void OnShow(const ParamList& Parm) override;
+    void OnShowOver() override;
     void OnCloseOver() override;
     void OnCloned(const platform::CloneMap& map) override;
 
@@ -64,6 +65,7 @@ private:
     void SetFrameHeight(float height) const;
 
     std::array<platform::Vector3, 4> m_StartPositions{};
+    std::array<platform::WeakRef<PropPsItem>, 4> m_Items; // by PropType
     int m_ItemCount = 0;
 };
 
