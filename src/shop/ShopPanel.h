@@ -24,7 +24,7 @@ class ProductItem;
 class ProductVideoItem;
 
 // The shop: a full-screen panel listing the catalogue's shop products (the season pass and ad
-// removal on top, then the bundles and the prop packs) and four rows of free props for a
+// removal on top, then the prop packs and the bundles) and four rows of free props for a
 // rewarded video. Left without buying or watching when it was opened for an empty prop, it
 // offers that prop for a video (GetPropDialog).
 class ShopPanel : public platform::ComponentBase<ShopPanel, UIBase> {

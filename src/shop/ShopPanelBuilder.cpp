@@ -176,8 +176,8 @@ GameObject* ShopPanelBuilder::Build(GameObject* parent)
     GameObject* list = AddList(*panel, content->gameObject())->gameObject();
     AddTenPassRow(*panel, list);
     AddNoAdsRow(*panel, list);
-    panel->m_BundleParent = AddSection(list, "BundleParent");
     panel->m_ProductParent = AddSection(list, "ProductParent");
+    panel->m_BundleParent = AddSection(list, "BundleParent");
     AddVideoRows(*panel, list);
 
     // Row templates, copied once a product for each: kept hidden beside the list.

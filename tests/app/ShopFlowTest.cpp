@@ -37,6 +37,7 @@ protected:
     ShopFlow() : m_Folder("pairwell_shopflow"), m_Start(m_Folder / "start")
     {
         fs::create_directories(m_Start);
+        std::ofstream(m_Start / "settings.json") << R"({"adsEnabled": false, "storeInitSeconds": 0})";
         WithPrefs(m_Start, [] { PlayerPrefsUtil::SetBool(GameDefine::HasGuidedKey, true); });
     }
 
@@ -94,6 +95,10 @@ protected:
     }
 
     bool Shows(const std::string& name) const { return UiDumpReader::Find(m_Last, name) != nullptr; }
+    bool ShowsText(const std::string& text) const
+    {
+        return !UiDumpReader::FindAll(m_Last, [&](const Node& node) { return node.text == text; }).empty();
+    }
 
     std::string TextIn(const std::string& within, const std::string& name) const
     {
@@ -110,6 +115,13 @@ protected:
         return value;
     }
 
+    bool StoredBool(const char* key)
+    {
+        bool value = false;
+        WithPrefs(m_Data, [&] { value = PlayerPrefsUtil::GetBool(key, false); });
+        return value;
+    }
+
     pairwell::test::TempFolder m_Folder;
     fs::path m_Start;
     fs::path m_Data;
@@ -119,6 +131,88 @@ protected:
     Node m_Last;
     int m_Runs = 0;
 };
+
+
+TEST_F(ShopFlow, APackBoughtFromHomesShopIsConfirmedAndItsPropsAreSaved)
+{
+    Wait(HomeReady);
+    Look();
+    TapOn("Screen", "StoreBtn");
+    Wait(WindowMoves);
+    Look();
+    ASSERT_TRUE(Shows("ShopPanel"));
+    EXPECT_EQ(TextIn("ProductParent", "NumText"), "5");
+    EXPECT_EQ(TextIn("ProductParent", "TypeText"), "Undo");
+    EXPECT_EQ(TextIn("ProductParent", "BuyBtn"), "$0.99");
+    TapOn("ProductParent", "BuyBtn");
+    Wait(20);
+    Look();
+    ASSERT_TRUE(Shows("StoreSheet"));
+    EXPECT_EQ(TextIn("StoreSheet", "Title"), "5 Undo");
+    EXPECT_EQ(StoredInt(GameDefine::PropRollbackNumKey, -1), -1) << "nothing granted before the payment";
+    TapOn("StoreSheet", "Buy");
+    Wait(WindowMoves);
+    Look();
+    EXPECT_FALSE(Shows("ShopPanel")) << "the purchase takes the shop away";
+    ASSERT_TRUE(Shows("PurchaseSuccessDialog"));
+    EXPECT_EQ(TextIn("PurchaseSuccessDialog", "NumText"), "5");
+    EXPECT_EQ(TextIn("PurchaseSuccessDialog", "TypeText"), "Undo");
+    EXPECT_EQ(StoredInt(GameDefine::PropRollbackNumKey), 3 + 5);
+    TapOn("PurchaseSuccessDialog", "ClaimBtn");
+    Wait(WindowMoves);
+    Look();
+    EXPECT_FALSE(Shows("PurchaseSuccessDialog"));
+    EXPECT_EQ(StoredInt(GameDefine::PropRollbackNumKey), 3 + 5) << "the confirmation grants nothing more";
+    EXPECT_EQ(StoredInt(GameDefine::PropHintNumKey, 3), 3) << "a new player's Hints, untouched";
+}
+
+TEST_F(ShopFlow, AnEmptyHintOffersTheQuickSaleOnceThenTheShopThenTheVideoOffer)
+{
+    WithPrefs(m_Start, [] {
+        PlayerPrefsUtil::SetInt(GameDefine::PropHintNumKey, 0);
+        PlayerPrefsUtil::SetInt(GameDefine::PropShuffleNumKey, 1);
+    });
+    Start("Game");
+    Wait(HomeReady);
+    Look();
+    TapOn("HintPropBtn", "Btn");
+    Wait(WindowMoves);
+    Look();
+    ASSERT_TRUE(Shows("QuickSaleDialog"));
+    EXPECT_EQ(TextIn("SaleItem0", "NumText"), "3\nHint\n");
+    EXPECT_EQ(TextIn("SaleItem2", "BuyBtn"), "$3.99");
+    EXPECT_TRUE(StoredBool(GameDefine::QuickSaleStateKey));
+    TapOn("QuickSaleDialog", "CloseBtn");
+    Wait(WindowMoves);
+    TapOn("HintPropBtn", "Btn");
+    Wait(WindowMoves);
+    Look();
+    EXPECT_FALSE(Shows("QuickSaleDialog")) << "the quick offer comes once a day";
+    ASSERT_TRUE(Shows("ShopPanel"));
+    TapOn("ShopPanel", "BackBtn");
+    Wait(WindowMoves);
+    Look();
+    EXPECT_FALSE(Shows("ShopPanel"));
+    ASSERT_TRUE(Shows("GetPropDialog")) << "left without buying, the shop offers the Hint for a video";
+    EXPECT_EQ(TextIn("GetPropDialog", "NumText"), "+3");
+    TapOn("GetPropDialog", "VideoBtn");
+    Wait(10);
+    Look();
+    EXPECT_TRUE(ShowsText("Sorry, a video isn't available at this time.")) << "no video: the player is told";
+    TapOn("GetPropDialog", "CloseBtn");
+    Wait(WindowMoves);
+    // The last Shuffle spent: the push offer follows half a second later.
+    TapOn("ShufflePropBtn", "Btn");
+    Wait(10);
+    Look();
+    EXPECT_FALSE(Shows("AutoSaleDialog"));
+    Wait(40);
+    Look();
+    ASSERT_TRUE(Shows("AutoSaleDialog"));
+    EXPECT_EQ(TextIn("AutoSaleDialog", "BuyBtn"), "$0.99");
+    EXPECT_EQ(StoredInt(GameDefine::PropShuffleNumKey, -1), 0);
+    EXPECT_EQ(StoredInt(GameDefine::PropHintNumKey, -1), 0);
+}
 
 } // namespace
 } // namespace pairwell
