@@ -425,8 +425,9 @@ public:
         static constexpr float SectionTitleSize = 46.0f;
         static constexpr float DividerHeight = 4.0f;
         static constexpr Color Divider = Color::FromHex(0xFFFFFF1F, true);
-        static constexpr Color Row = Color::FromHex(0x34356AF0, true);
-        static constexpr Color SpecialRow = Color::FromHex(0x463A7AF5, true);
+        // Opaque: the software renderer copies opaque pixels instead of blending them.
+        static constexpr Color Row = Color::FromHex(0x34356AFF, true);
+        static constexpr Color SpecialRow = Color::FromHex(0x463A7AFF, true);
         static constexpr float RowRadius = 40.0f;
         static constexpr float PassRowHeight = 300.0f;
         static constexpr float NoAdsRowHeight = 220.0f;
