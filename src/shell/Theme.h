@@ -460,8 +460,8 @@ public:
         static constexpr float OfferCardWidth = 920.0f;
         static constexpr Vector2 SaleTile{400.0f, 500.0f};
         static constexpr float SaleTileGap = 24.0f;
-        static constexpr float SaleTextScale = 0.7f;
-        static constexpr float SaleTextBase = 54.0f;
+        static constexpr float SaleTextScale = 0.55f;
+        static constexpr float SaleTextBase = 50.0f;
         static constexpr float RewardCountSize = 96.0f;
         static constexpr float RewardDisc = 220.0f;
         static constexpr float RewardIconSize = 130.0f;

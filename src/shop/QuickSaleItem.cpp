@@ -74,17 +74,24 @@ QuickSaleItem* QuickSaleItem::Build(platform::GameObject* parent, const char* na
 {
     platform::RectTransform* tile = ShopLook::AddRow(parent, name, Look::SaleTile, position, Look::Row);
     auto* item = tile->gameObject()->AddComponent<QuickSaleItem>();
+    // From the top: the picture, the counts, the price on the tile's bottom edge.
     const float top = Look::SaleTile.y / 2.0f;
-    item->m_PropImage = ShopLook::AddPropImage(tile->gameObject(), "PropImage", 120.0f, 80.0f, {0.0f, top - 90.0f});
-    const platform::Vector2 textBox{Look::SaleTile.x / Look::SaleTextScale - 40.0f, 250.0f / Look::SaleTextScale};
-    platform::Text* number = DialogBuilder::AddText(tile->gameObject(), "NumText", "", platform::FontFace::Bold,
-                                                    Look::SaleTextBase, Theme::Window::Title, {0.0f, 5.0f}, textBox);
+    constexpr float Pad = 20.0f;
+    constexpr float Disc = 100.0f;
+    const float priceTop = -top + Pad + Look::PriceButton.y;
+    item->m_PropImage = ShopLook::AddPropImage(tile->gameObject(), "PropImage", Disc, 64.0f, {0.0f, top - Pad - Disc / 2.0f});
+    const float textTop = top - Pad - Disc - 10.0f;
+    const float textHeight = textTop - priceTop - 10.0f;
+    const platform::Vector2 textBox{(Look::SaleTile.x - 40.0f) / Look::SaleTextScale, textHeight / Look::SaleTextScale};
+    platform::Text* number =
+        DialogBuilder::AddText(tile->gameObject(), "NumText", "", platform::FontFace::Bold, Look::SaleTextBase,
+                               Theme::Window::Title, {0.0f, textTop - textHeight / 2.0f}, textBox);
     number->gameObject()->transform()->SetLocalScale(platform::Vector3::One() * Look::SaleTextScale);
     number->lineSpacing = 0.85f;
     item->m_NumText = number;
     platform::Text* price = nullptr;
     item->m_BuyBtn = ShopLook::AddPill(tile->gameObject(), "BuyBtn", {Look::SaleTile.x - 60.0f, Look::PriceButton.y},
-                                       {0.0f, -top + 30.0f + Look::PriceButton.y / 2.0f}, "", 0, true, &price);
+                                       {0.0f, -top + Pad + Look::PriceButton.y / 2.0f}, "", 0, true, &price);
     item->m_PriceText = price;
     return item;
 }

@@ -26,6 +26,14 @@ struct Shape {
     int width, height;
 };
 
+// A text, or a solid piece (a button, a picture's disc), on screen; a text inside a button
+// names it, so it is not taken as lying over its own button.
+struct Piece {
+    float left, bottom, right, top;
+    bool text;
+    const GameObject* button;
+};
+
 struct Box {
     float left, bottom, right, top;
     float Width() const { return right - left; }
@@ -71,62 +79,86 @@ protected:
         const auto* root = static_cast<const RectTransform*>(window->transform());
         const Box screen = BoxOf(*root);
         const float scale = screen.Width() / root->rect().w;
-        std::vector<Box> texts;
-        Walk(window->gameObject(), screen, scale, name, texts);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(texts[i].Overlaps(texts[j], 2.0f * scale)) << name << ": two texts overlap";
+        std::vector<Piece> pieces;
+        Walk(window->gameObject(), screen, scale, name, pieces, nullptr);
+        ExpectApart(pieces, scale, name);
         Manager().CloseUI(window);
         RunFrames(90);
     }
 
-    void Walk(GameObject* object, const Box& screen, float scale, const std::string& window, std::vector<Box>& texts)
+    // No text over another text, over a button it is not on, or over a picture's disc.
+    static void ExpectApart(const std::vector<Piece>& pieces, float scale, const std::string& where)
+    {
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                const Piece& a = pieces[i];
+                const Piece& b = pieces[j];
+                if (!a.text && !b.text)
+                    continue;
+                const Piece& text = a.text ? a : b;
+                const Piece& other = a.text ? b : a;
+                if (!other.text && other.button != nullptr && other.button == text.button)
+                    continue;
+                const Box first{a.left, a.bottom, a.right, a.top};
+                EXPECT_FALSE(first.Overlaps({b.left, b.bottom, b.right, b.top}, 2.0f * scale))
+                    << where << ": a text lies over another piece";
+            }
+    }
+
+    void Walk(GameObject* object, const Box& screen, float scale, const std::string& window, std::vector<Piece>& pieces,
+              const GameObject* button)
     {
         if (!object->activeSelf())
             return;
         const auto* rect = dynamic_cast<const RectTransform*>(object->transform());
         // The shop's list scrolls: what lies below the screen is reached by scrolling.
         if (rect != nullptr && object->name() == "ListContent")
-            return WalkList(object, screen, scale, window, texts);
+            return WalkList(object, screen, scale, window);
         if (rect != nullptr) {
             const Box box = BoxOf(*rect);
-            if (object->GetComponent<Button>() != nullptr) {
+            // The whole-row button of the pass lies under the row's own pieces on purpose.
+            if (object->GetComponent<Button>() != nullptr && object->name() != "TenPassBtn") {
                 EXPECT_GE(box.Width() / scale, Theme::Button::MinTarget - 0.5f) << window << " " << object->name();
                 EXPECT_GE(box.Height() / scale, Theme::Button::MinTarget - 0.5f) << window << " " << object->name();
+                button = object;
+                pieces.push_back({box.left, box.bottom, box.right, box.top, false, object});
             }
+            if (object->name() == "PropDisc")
+                pieces.push_back({box.left, box.bottom, box.right, box.top, false, nullptr});
             const auto* text = object->GetComponent<Text>();
             if (text != nullptr && !text->text().empty()) {
                 EXPECT_TRUE(box.Inside(screen, 1.0f)) << window << " " << object->name() << " is off the screen";
-                texts.push_back(TextBox(*text, box, scale));
+                const Box lines = TextBox(*text, box, scale);
+                pieces.push_back({lines.left, lines.bottom, lines.right, lines.top, true, button});
             }
         }
         for (int i = 0; i < object->transform()->childCount(); ++i)
-            Walk(object->transform()->GetChild(i)->gameObject(), screen, scale, window, texts);
+            Walk(object->transform()->GetChild(i)->gameObject(), screen, scale, window, pieces, button);
     }
 
-    // The rows of the list are checked one by one: their texts against each other.
-    void WalkList(GameObject* list, const Box& screen, float scale, const std::string& window, std::vector<Box>& texts)
+    // The rows of the list are checked one by one.
+    void WalkList(GameObject* list, const Box& screen, float scale, const std::string& window)
     {
-        const std::size_t before = texts.size();
         Box unbounded = screen;
         unbounded.bottom = -1e9f;
         for (int i = 0; i < list->transform()->childCount(); ++i) {
-            std::vector<Box> rowTexts;
-            Walk(list->transform()->GetChild(i)->gameObject(), unbounded, scale, window, rowTexts);
-            for (std::size_t a = 0; a < rowTexts.size(); ++a)
-                for (std::size_t b = a + 1; b < rowTexts.size(); ++b)
-                    EXPECT_FALSE(rowTexts[a].Overlaps(rowTexts[b], 2.0f * scale))
-                        << window << ": two texts of row " << list->transform()->GetChild(i)->gameObject()->name();
+            std::vector<Piece> row;
+            GameObject* child = list->transform()->GetChild(i)->gameObject();
+            Walk(child, unbounded, scale, window, row, nullptr);
+            ExpectApart(row, scale, window + " row " + child->name());
         }
-        texts.resize(before);
     }
 
-    // The part of a text's box its lines take: as tall as its laid-out lines, centred.
+    // The part of a text's box its lines take, placed in the box as the text is aligned.
     static Box TextBox(const Text& text, const Box& box, float scale)
     {
-        const float height = std::min(box.Height(), text.preferredHeight() * scale * text.transform()->localScale().y);
-        const float middle = (box.top + box.bottom) / 2.0f;
-        return {box.left, middle - height / 2.0f, box.right, middle + height / 2.0f};
+        const Vector3 local = text.transform()->localScale();
+        const float width = std::min(box.Width(), text.preferredWidth() * scale * local.x);
+        // Lines that do not fit run over the box's edges.
+        const float height = text.preferredHeight() * scale * local.y;
+        const float left = box.left + (box.Width() - width) * AnchorX(text.alignment);
+        const float top = box.top - (box.Height() - height) * AnchorDown(text.alignment);
+        return {left, top - height, left + width, top};
     }
 
     std::unique_ptr<NullRenderer> m_Screen;
@@ -138,6 +170,7 @@ TEST_P(ShopWindowsLayoutTest, EveryWindowFitsTheScreenWithLargeTargetsAndNoTextO
     CheckWindow(ShopPanel::Name);
     CheckWindow(ShopPanel::Name, {PropType::Hint});
     CheckWindow(QuickSaleDialog::Name, {SaleType::BDHint});
+    CheckWindow(QuickSaleDialog::Name, {SaleType::BDUndo});
     CheckWindow(AutoSaleDialog::Name, {SaleType::PushUndo});
     CheckWindow(PurchaseSuccessDialog::Name, {Product("tp_undo_1", SaleType::None, 5, 0, 0, 0)});
     CheckWindow(PurchaseSuccessDialog::Name, {Product("tp_remove_ads", SaleType::None, 0, 0, 0, 0, 1)});
