@@ -206,6 +206,10 @@ public:
         static constexpr char32_t Replay = 0xe042;
         static constexpr char32_t Egg = 0xeacc;
         static constexpr char32_t Star = 0xe838;
+        // The four props in PropType order: Undo, Shuffle, Swap, Hint.
+        static constexpr char32_t Props[4] = {Undo, Shuffle, SwapHoriz, Lightbulb};
+        // The glyph of a prop by its PropType value; Undo's for a value outside the four.
+        static constexpr char32_t Prop(int propType) { return propType >= 0 && propType < 4 ? Props[propType] : Undo; }
     };
 
     // Drawing order of the layers, low to high.

@@ -10,6 +10,7 @@
 #include "shell/HomeLayout.h"
 #include "shell/Theme.h"
 
+
 namespace pairwell {
 
 using platform::GameObject;
@@ -21,13 +22,7 @@ using Look = Theme::Shop;
 
 char32_t ShopLook::PropGlyph(PropType propType)
 {
-    switch (propType) {
-    case PropType::Undo: return Theme::Glyph::Undo;
-    case PropType::Shuffle: return Theme::Glyph::Shuffle;
-    case PropType::Swap: return Theme::Glyph::SwapHoriz;
-    case PropType::Hint: return Theme::Glyph::Lightbulb;
-    }
-    return Theme::Glyph::Undo;
+    return Theme::Glyph::Prop(static_cast<int>(propType));
 }
 
 std::vector<Sprite::Ptr> ShopLook::PropSprites(float size)
