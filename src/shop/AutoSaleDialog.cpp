@@ -116,8 +116,8 @@ platform::GameObject* AutoSaleDialog::Build(platform::GameObject* parent)
     window->m_NumText = DialogBuilder::AddText(content, "NumText", "", platform::FontFace::Bold, 60.0f,
                                                Theme::Window::Title, {0.0f, -90.0f}, {CardSize.x - 120.0f, 180.0f});
     platform::Text* price = nullptr;
-    window->m_BuyBtn = ShopLook::AddPill(content, "BuyBtn", {Theme::GameWindow::ButtonWidth, Theme::Window::ActionHeight},
-                                         {0.0f, -330.0f}, "", 0, true, &price);
+    window->m_BuyBtn = ShopLook::AddPriceButton(content, "BuyBtn", {Theme::GameWindow::ButtonWidth, Theme::Window::ActionHeight},
+                                         {0.0f, -330.0f}, &price);
     window->m_PriceText = price;
     return window->gameObject();
 }

@@ -96,8 +96,8 @@ BundleItem* BundleItem::Build(platform::GameObject* parent)
     number->lineSpacing = 0.85f;
     item->m_NumText = number;
     platform::Text* price = nullptr;
-    item->m_BuyBtn = ShopLook::AddPill(row->gameObject(), "BuyBtn", Look::PriceButton,
-                                       {half - Look::PriceInset - Look::PriceButton.x / 2.0f, 0.0f}, "", 0, true, &price);
+    item->m_BuyBtn = ShopLook::AddPriceButton(row->gameObject(), "BuyBtn", Look::PriceButton,
+                                       {half - Look::PriceInset - Look::PriceButton.x / 2.0f, 0.0f}, &price);
     item->m_PriceText = price;
     return item;
 }

@@ -54,9 +54,9 @@ ProductItem* ProductItem::Build(platform::GameObject* parent)
     auto* item = row->gameObject()->AddComponent<ProductItem>();
     item->m_ProductUI = ProductUI::Build(row->gameObject(), ProductUI::RowLayout(RowSize));
     platform::Text* price = nullptr;
-    item->m_BuyBtn = ShopLook::AddPill(row->gameObject(), "BuyBtn", Look::PriceButton,
-                                       {RowSize.x / 2.0f - Look::PriceInset - Look::PriceButton.x / 2.0f, 0.0f}, "",
-                                       0, true, &price);
+    item->m_BuyBtn = ShopLook::AddPriceButton(row->gameObject(), "BuyBtn", Look::PriceButton,
+                                              {RowSize.x / 2.0f - Look::PriceInset - Look::PriceButton.x / 2.0f, 0.0f},
+                                              &price);
     item->m_PriceText = price;
     return item;
 }

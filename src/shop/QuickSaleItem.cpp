@@ -90,8 +90,8 @@ QuickSaleItem* QuickSaleItem::Build(platform::GameObject* parent, const char* na
     number->lineSpacing = 0.85f;
     item->m_NumText = number;
     platform::Text* price = nullptr;
-    item->m_BuyBtn = ShopLook::AddPill(tile->gameObject(), "BuyBtn", {Look::SaleTile.x - 60.0f, Look::PriceButton.y},
-                                       {0.0f, -top + Pad + Look::PriceButton.y / 2.0f}, "", 0, true, &price);
+    item->m_BuyBtn = ShopLook::AddPriceButton(tile->gameObject(), "BuyBtn", {Look::SaleTile.x - 60.0f, Look::PriceButton.y},
+                                       {0.0f, -top + Pad + Look::PriceButton.y / 2.0f}, &price);
     item->m_PriceText = price;
     return item;
 }

@@ -72,6 +72,14 @@ ButtonTouchEffect* ShopLook::AddPill(GameObject* parent, const char* name, Vecto
     return HomeLayout::MakeButton(rect->gameObject());
 }
 
+ButtonTouchEffect* ShopLook::AddPriceButton(GameObject* parent, const char* name, Vector2 size, Vector2 position,
+                                            Text** price)
+{
+    ButtonTouchEffect* button = AddPill(parent, name, size, position, "", 0, true, price);
+    (*price)->gameObject()->SetName("PriceText");
+    return button;
+}
+
 Image* ShopLook::AddBadge(GameObject* parent, Vector2 position)
 {
     RectTransform* rect = DialogBuilder::Place("BadgeImage", parent, {Look::BadgeSize, Look::BadgeSize}, position);

@@ -45,6 +45,9 @@ public:
     static ButtonTouchEffect* AddPill(platform::GameObject* parent, const char* name, Vector2 size, Vector2 position,
                                       const std::string& text, char32_t glyph, bool accent,
                                       platform::Text** label = nullptr);
+    // An accent pill that shows a price; its label, "PriceText", is handed back through price.
+    static ButtonTouchEffect* AddPriceButton(platform::GameObject* parent, const char* name, Vector2 size,
+                                             Vector2 position, platform::Text** price);
     // The badge picture at position, hidden until a product asks for it.
     static platform::Image* AddBadge(platform::GameObject* parent, Vector2 position);
     // A large prop picture on its disc with its count "+N" under it, centred on position.

@@ -103,8 +103,8 @@ SpecialRow AddSpecialRow(GameObject* list, const char* name, float height, char3
                                         Theme::Window::Body, {textLeft + textWidth / 2.0f, infoY},
                                         {textWidth, Look::RowInfoSize * 1.3f});
     built.info->alignment = platform::TextAnchor::MiddleLeft;
-    built.buy = ShopLook::AddPill(row, "BuyBtn", Look::PriceButton,
-                                  {half - Look::PriceInset - Look::PriceButton.x / 2.0f, 0.0f}, "", 0, true, &built.price);
+    built.buy = ShopLook::AddPriceButton(row, "BuyBtn", Look::PriceButton,
+                                  {half - Look::PriceInset - Look::PriceButton.x / 2.0f, 0.0f}, &built.price);
     return built;
 }
 
