@@ -32,7 +32,8 @@ class RunningProgram {
 public:
     static constexpr int FrameBound = 600; // ten seconds of frames: far beyond any scene load
 
-    explicit RunningProgram(std::filesystem::path dataDir) : m_DataDir(std::move(dataDir))
+    explicit RunningProgram(std::filesystem::path dataDir, int width = 540, int height = 960)
+        : m_DataDir(std::move(dataDir))
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -41,6 +42,8 @@ public:
         GameScenes::Register(); // a program that ended forgets its scenes
         CommandLine::Options options;
         options.offscreen = true;
+        options.width = width;
+        options.height = height;
         options.dataDir = m_DataDir;
         options.scene = std::string(SceneName(Scene::Home)); // a new player would get the tutorial
         m_App = std::make_unique<App>(options);

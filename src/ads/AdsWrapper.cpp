@@ -1,5 +1,6 @@
 #include "ads/AdsWrapper.h"
 
+#include "ads/ALAdsImpl.h"
 #include "ads/AdEndGuard.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseRemoteConfig.h"
@@ -49,6 +50,7 @@ struct Registry {
     AdsWrapper::AdapterFactory factory;
     AdsSettings settings;
     AdsWrapper::AttributionEventSender attribution;
+    AdsWrapper::AttributionStandardEventSender attributionStandard;
 };
 
 Registry& Shared()
@@ -224,6 +226,15 @@ void AdsWrapper::SetAttributionEventSender(AttributionEventSender sender)
 {
     Shared().attribution = std::move(sender);
 }
+void AdsWrapper::SetAttributionStandardEventSender(AttributionStandardEventSender sender)
+{
+    Shared().attributionStandard = std::move(sender);
+}
+void AdsWrapper::SendAttributionStandardEvent(const std::string& type)
+{
+    if (const auto& sender = Shared().attributionStandard)
+        sender(type);
+}
 
 AdsWrapper::AdsWrapper() : Enable(Settings().Enable), WhiteList(WellFormedDeviceIds(Settings().WhiteList)) {}
 
@@ -243,7 +254,7 @@ void AdsWrapper::Init()
     if (!Enable || IsInitiated)
         return;
     const AdapterFactory& factory = Shared().factory;
-    AdsImpl* adapter = factory ? factory(*gameObject()) : nullptr;
+    AdsImpl* adapter = factory ? factory(*gameObject()) : gameObject()->AddComponent<ALAdsImpl>();
     if (adapter == nullptr) {
         Log::Warning("AdsWrapper has no ad network adapter; ads stay off");
         return;

@@ -32,6 +32,7 @@ public:
     static constexpr const char* AD_ID = "AD_ID";
 
     // Adds the network adapter to the facade's object; returns it, or null when it cannot.
+    // Without one set, the facade adds the network adapter of the platform's SDK.
     using AdapterFactory = std::function<AdsImpl*(platform::GameObject&)>;
     static void SetAdapterFactory(AdapterFactory factory);
     // Read when a facade is created.
@@ -40,6 +41,10 @@ public:
     // Where the install-attribution service takes custom events (name, price); none: dropped.
     using AttributionEventSender = std::function<void(const std::string& eventName, double price)>;
     static void SetAttributionEventSender(AttributionEventSender sender);
+    // Where it takes its standard events ("AdClick", "AdView"); none: dropped.
+    using AttributionStandardEventSender = std::function<void(const std::string& type)>;
+    static void SetAttributionStandardEventSender(AttributionStandardEventSender sender);
+    static void SendAttributionStandardEvent(const std::string& type);
 
     AdsWrapper();
 

@@ -21,6 +21,7 @@
 #include "platform/render/SdlWindow.h"
 #include "platform/sdk/AnalyticsServices.h"
 #include "platform/sdk/SimulatedAdMediation.h"
+#include "platform/sdk/SimulatedCountryBridge.h"
 #include "platform/sdk/SimulatedReviewService.h"
 #include "platform/sdk/SimulatedStore.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -170,7 +171,10 @@ void App::StartServices(const AppSettings& settings)
     // Fill draws come from the game's seedable source, so a seeded run is replayable.
     ads.random = [] { return static_cast<double>(Random::Value()); };
     AdMediation::Install(std::make_unique<SimulatedAdMediation>(std::move(ads)));
-    AdsWrapper::SetSettings(AdsSettings{settings.adsEnabled, settings.adTestDevices});
+    AdsWrapper::SetSettings(AdsSettings{settings.adsEnabled, settings.adTestDevices, settings.adSdkKey,
+                                        settings.interstitialAdUnitId, settings.rewardedAdUnitId,
+                                        settings.bannerAdUnitId, settings.mrecAdUnitId});
+    CountryBridge::Install(std::make_unique<SimulatedCountryBridge>(settings.deviceCountry));
     StartStore(settings);
 }
 

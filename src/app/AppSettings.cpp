@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/resources/JsonValue.h"
+#include "platform/sdk/SimulatedCountryBridge.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,6 +11,29 @@
 namespace pairwell {
 
 namespace {
+
+// A text of the given form, or the default with a log line naming the key (never the value:
+// it may be a key of the network account).
+void ReadFormed(const platform::JsonValue& json, const char* key, bool (*formed)(std::string_view), std::string& value)
+{
+    const platform::JsonValue field = json[key];
+    if (!field.IsString())
+        return;
+    if (formed(field.AsString()))
+        value = field.AsString();
+    else
+        platform::Log::Warning("AppSettings {} is not of the network's form; using the default", key);
+}
+
+void ReadAdNetwork(const platform::JsonValue& json, AppSettings& settings)
+{
+    ReadFormed(json, "adSdkKey", AdsSettings::IsSdkKey, settings.adSdkKey);
+    ReadFormed(json, "interstitialAdUnitId", AdsSettings::IsAdUnitId, settings.interstitialAdUnitId);
+    ReadFormed(json, "rewardedAdUnitId", AdsSettings::IsAdUnitId, settings.rewardedAdUnitId);
+    ReadFormed(json, "bannerAdUnitId", AdsSettings::IsAdUnitId, settings.bannerAdUnitId);
+    ReadFormed(json, "mrecAdUnitId", AdsSettings::IsAdUnitId, settings.mrecAdUnitId);
+    ReadFormed(json, "deviceCountry", platform::SimulatedCountryBridge::IsRegionCode, settings.deviceCountry);
+}
 
 constexpr const char* StoreOutcomes[] = {"sheet", "success", "cancel", "failure", "pending"};
 
@@ -76,6 +100,7 @@ AppSettings AppSettings::Parse(const std::string& text)
         platform::Log::Warning("AppSettings adFillRate {} is outside 0..1; using {}", fill, settings.adFillRate);
     ReadStrings((*json)["adTestDevices"], settings.adTestDevices);
     ReadStoreSettings(*json, settings);
+    ReadAdNetwork(*json, settings);
     return settings;
 }
 

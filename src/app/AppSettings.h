@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ads/AdsSettings.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +18,13 @@ struct AppSettings {
     double adFillRate = 1.0;                  // chance that an ad load fills, 0..1
     // Test-device ids handed to the ad network, 8-4-4-4-12 hex form.
     std::vector<std::string> adTestDevices = {"00000000-0000-0000-0000-000000000000"};
+    // The ad network's SDK key (86 letters, digits, hyphens) and ad unit ids (16 hex digits).
+    std::string adSdkKey = AdsSettings{}.SdkKey;
+    std::string interstitialAdUnitId = AdsSettings{}.InterstitialAdUnitId;
+    std::string rewardedAdUnitId = AdsSettings{}.RewardedAdUnitId;
+    std::string bannerAdUnitId = AdsSettings{}.BannerAdUnitId;
+    std::string mrecAdUnitId = AdsSettings{}.MRecAdUnitId;
+    std::string deviceCountry = "US";        // what the device-country bridge answers
     // The local store.
     std::string storeCurrency = "USD";        // price texts in this currency: USD, EUR, GBP or another code
     bool storeInitFails = false;              // initialisation fails ("purchasing unavailable")

@@ -1,8 +1,11 @@
 #include "app/StartupManagers.h"
 
+#include "ads/AdWindows.h"
 #include "ads/AdsWrapper.h"
+#include "analytics/SessionManager.h"
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
+#include "pass/PassWindows.h"
 #include "platform/core/GameObject.h"
 #include "shop/IapWrapper.h"
 #include "shop/ShopWindows.h"
@@ -13,11 +16,14 @@ platform::GameObject* StartupManagers::Create()
 {
     // Before anything can open a window by name.
     GameWindows::RegisterTemplates();
+    AdWindows::RegisterTemplates();
+    PassWindows::RegisterTemplates();
     ShopWindows::RegisterTemplates();
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();
     managers->AddComponent<IapWrapper>();
+    managers->AddComponent<SessionManager>();
     managers->AddComponent<LoadController>();
     return managers;
 }

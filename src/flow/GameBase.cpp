@@ -253,6 +253,7 @@ void GameBase::BuildTopBar(GameObject* root)
     m_ScoreTargetRect = static_cast<platform::RectTransform*>(score->transform());
     m_TimeText = HudBuilder::AddTimeInfo(root);
     m_HintTipsText = HudBuilder::AddPairsInfo(root);
+    HudBuilder::AddPassButton(root);
     platform::RectTransform* speed = DialogBuilder::Place("ScoreSpeed", root, SpeedSize, {0.0f, Theme::Hud::ScoreY});
     HudBuilder::AddImage(speed, platform::Sprite::RoundedRect(SpeedSize.y / 2.0f, SpeedSize), Theme::Hud::MultiplierPill,
                          false);

@@ -2,6 +2,7 @@
 
 #include "board/FuncBtnState.h"
 #include "flow/DialogBuilder.h"
+#include "pass/TenPassButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -102,6 +103,11 @@ platform::Text* HudBuilder::AddScoreText(GameObject* parent, const char* name)
              Hud::ScoreHalo, false);
     return DialogBuilder::AddText(parent, name, "0", Hud::ScoreFont, Hud::ScoreSize, Hud::Text, {0.0f, Hud::ScoreY},
                                   Hud::ScoreBox);
+}
+
+TenPassButton* HudBuilder::AddPassButton(GameObject* parent)
+{
+    return TenPassButton::Build(parent, Theme::Pass::ButtonPosition);
 }
 
 RectTransform* HudBuilder::AddBottomBar(GameObject* parent, float bannerSpace)

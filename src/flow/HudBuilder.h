@@ -17,6 +17,8 @@ class RectTransform;
 class Text;
 } // namespace platform
 
+class TenPassButton;
+
 // The heads-up display of a game-like scene in the look of Theme: round icon buttons in the
 // top corners, the time and pairs-left pills between them, the large score below, and the
 // bottom bar with the accent Add button and the round function buttons. Positions are in
@@ -52,6 +54,9 @@ public:
     static platform::Text* AddPairsInfo(platform::GameObject* parent, const char* name = "PairsInfo");
     // The score, large and white, at the top centre below the pills.
     static platform::Text* AddScoreText(platform::GameObject* parent, const char* name = "ScoreText");
+
+    // The season pass button left of the score.
+    static TenPassButton* AddPassButton(platform::GameObject* parent);
 
     // The bottom bar along the screen's lower edge, standing bannerSpace above it (room for a
     // banner); its backdrop reaches down to the edge, so no strip of sky shows under it.

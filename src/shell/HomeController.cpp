@@ -8,6 +8,7 @@
 #include "data/GameManager.h"
 #include "data/PlayerPrefsUtil.h"
 #include "flow/DialogBuilder.h"
+#include "pass/TenPassStartDialog.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -221,6 +222,7 @@ void HomeController::Start()
         app->ShowBanner(false);
     Analytics().SendEvent(AnalyticsEvents::Home_Scene_Show);
     CheckSevenDayOpen(ActiveDay());
+    TenPassStartDialog::ShowIfNewSeason();
 }
 
 void HomeController::OnDestroy()

@@ -353,6 +353,105 @@ public:
         static constexpr Vector2 BonusBadgePosition{320.0f, Hud::ScoreY};
     };
     // ---- end of the game scene values ----
+    // ---- Season pass: values the season pass screens add ----
+    struct Pass {
+        // The panel: a tall card between the screen's edges, its title block on top.
+        static constexpr float CardWidth = 1010.0f;
+        static constexpr float CardTopMargin = 70.0f;
+        static constexpr float CardBottomMargin = 50.0f;
+        static constexpr float TitleHeight = 250.0f;
+        static constexpr float SeasonSize = 70.0f;
+        static constexpr float CountdownSize = 40.0f;
+        static constexpr Color Countdown = Color::FromHex(0xFFD166FF, true);
+        // The level progress: two level discs with the bar between them.
+        static constexpr float ProgressHeight = 190.0f;
+        static constexpr float LevelDiscSize = 104.0f;
+        static constexpr float LevelTextSize = 48.0f;
+        static constexpr Vector2 BarSize{560.0f, 34.0f};
+        static constexpr Color BarBack = Color::FromHex(0x16173CFF, true);
+        static constexpr Color BarFill = Color::FromHex(0xFFC94AFF, true);
+        static constexpr float ExpTextSize = 34.0f;
+        static constexpr Vector2 GetPassSize{300.0f, 120.0f};
+        // The track names above the rows.
+        static constexpr float HeaderHeight = 80.0f;
+        static constexpr float HeaderSize = 40.0f;
+        // One level row: the free slot left, the star in the middle, the pass slot right.
+        static constexpr float RowHeight = 230.0f;
+        static constexpr Vector2 SlotSize{380.0f, 200.0f};
+        static constexpr float SlotX = 250.0f;
+        static constexpr float SlotRadius = 36.0f;
+        static constexpr Color FreeSlot = Color::FromHex(0x3D3F7CFF, true);
+        static constexpr Color PassSlot = Color::FromHex(0x5A3F7EFF, true);
+        static constexpr Color PassSlotRim = Color::FromHex(0xFFC94A80, true);
+        // Slots with nothing to claim darken towards this by its opacity.
+    static constexpr Color LockedShade = Color::FromHex(0x10112C8C, true);
+        static constexpr float PictureHeight = 140.0f;
+        static constexpr float CountSize = 40.0f;
+        static constexpr float StarSize = 96.0f;
+        static constexpr Color StarAhead = Color::FromHex(0x6F6FA8FF, true);
+        static constexpr Color StarReached = Color::FromHex(0xFFD166FF, true);
+        static constexpr float StarLevelSize = 34.0f;
+        static constexpr Color StarLevelAhead = Color::White();
+        static constexpr Color StarLevelReached = Color::FromHex(0x2A2340FF, true);
+        static constexpr float LineWidth = 10.0f;
+        static constexpr Color Line = Color::FromHex(0xFFD166B0, true);
+        static constexpr Color LineAhead = Color::FromHex(0x6F6FA850, true);
+        static constexpr float MarkSize = 64.0f;
+        static constexpr Color Collected = Color::FromHex(0x3CC68AFF, true);
+        static constexpr Color Lock = Color::FromHex(0xFFFFFFCC, true);
+        static constexpr float BadgeSize = 54.0f;
+        static constexpr Color Badge = Color::FromHex(0xF0474FFF, true);
+        // The marker between the reached rows and the rest.
+        static constexpr float MarkerHeight = 70.0f;
+        static constexpr Color Marker = Color::FromHex(0xFF7360FF, true);
+        static constexpr float MarkerTextSize = 34.0f;
+        // The extra row below the thirty levels.
+        static constexpr Vector2 ExtraSize{880.0f, 320.0f};
+        static constexpr float ExtraTextSize = 34.0f;
+        static constexpr float ExtraIconSize = 140.0f;
+        // The preview bubble and the claim popup.
+        static constexpr float BubbleWidth = 460.0f;
+        static constexpr float BubbleLineHeight = 72.0f;
+        static constexpr float BubbleTextSize = 38.0f;
+        static constexpr float BubbleIconSize = 52.0f;
+        static constexpr Color Bubble = Color::FromHex(0x1C1D46F5, true);
+        static constexpr Vector2 PopupSize{820.0f, 760.0f};
+        static constexpr Vector2 PopupCell{340.0f, 110.0f};
+        static constexpr float PopupTextSize = 46.0f;
+        static constexpr float PopupIconSize = 76.0f;
+        static constexpr float PopupDimAlpha = 0.8f;
+        // The prop colours of the reward pictures: Undo, Shuffle, Swap, Hint.
+        static constexpr Color UndoDisc = Color::FromHex(0x3BB3A6FF, true);
+        static constexpr Color ShuffleDisc = Color::FromHex(0x8E6CF0FF, true);
+        static constexpr Color SwapDisc = Color::FromHex(0x3A9BE8FF, true);
+        static constexpr Color HintDisc = Color::FromHex(0xE8A93AFF, true);
+        // The three box sizes: body and lid colours.
+        static constexpr Color BoxSmall = Color::FromHex(0x5C8DF0FF, true);
+        static constexpr Color BoxMedium = Color::FromHex(0xB36CF0FF, true);
+        static constexpr Color BoxLarge = Color::FromHex(0xFF6F7DFF, true);
+        static constexpr Color BoxRibbon = Color::FromHex(0xFFD166FF, true);
+        // The pass button of the game screens, left of the score.
+        // Left of the score, below the pause button and above the board, clear of the moon.
+        static constexpr Vector2 ButtonSize{200.0f, 150.0f};
+        static constexpr Vector2 ButtonPosition{-425.0f, Hud::ScoreY - 20.0f};
+        static constexpr float ButtonDisc = 96.0f;
+        static constexpr Vector2 ButtonBar{170.0f, 22.0f};
+        static constexpr float ButtonLevelSize = 46.0f;
+        static constexpr Color ButtonDiscFill = Color::FromHex(0x5A3F7EFF, true);
+        // Dialogs of the pass.
+        static constexpr float DialogIconSize = 180.0f;
+        static constexpr float PriceSize = 56.0f;
+        // Material Icons of the pass.
+        static constexpr char32_t LockGlyph = 0xe897;
+        static constexpr char32_t CheckGlyph = 0xe86c;  // check_circle
+        static constexpr char32_t StarGlyph = 0xe838;
+        static constexpr char32_t PassGlyph = 0xe7af;   // workspace_premium
+        static constexpr char32_t TimerGlyph = 0xe425;
+        static constexpr char32_t GiftGlyph = 0xe8f6;   // card_giftcard
+        static constexpr char32_t EggGlyph = 0xeacc;
+        static constexpr char32_t MarkerGlyph = 0xe3a8; // the moon of the board
+    };
+    // ---- end of the season pass values ----
     // ---- Guide board: values the tutorials' board adds ----
     struct GuideBoard {
         // The pointing hand: a white touch_app glyph whose fingertip rests on the cell.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace pairwell::platform {
@@ -32,23 +34,80 @@ SDL_Texture* MakeStaticTexture(SDL_Renderer* renderer, int width, int height, co
     return t;
 }
 
+class SdlTexture;
+
+} // namespace
+
+// The baked tint copies of all textures of one renderer share a byte budget: a game that faded
+// thousands of texts and tiles over a long session would otherwise keep a full set of copies for
+// each of them. Over the budget, the copy drawn least recently goes first.
+class TintBudget {
+public:
+    explicit TintBudget(std::size_t limit) : m_Limit(limit) {}
+
+    unsigned long long Stamp() { return ++m_Clock; }
+    std::size_t bytes() const { return m_Bytes; }
+
+    // Frees copies of other draws until `bytes` more fit; false when they never can.
+    bool MakeRoom(std::size_t bytes);
+    void Added(SdlTexture* owner, std::size_t bytes)
+    {
+        m_Bytes += bytes;
+        m_Owners.insert(owner);
+    }
+    void Removed(std::size_t bytes) { m_Bytes -= std::min(bytes, m_Bytes); }
+    void Forget(SdlTexture* owner) { m_Owners.erase(owner); }
+
+private:
+    std::size_t m_Limit;
+    std::size_t m_Bytes = 0;
+    unsigned long long m_Clock = 0;
+    std::unordered_set<SdlTexture*> m_Owners;
+};
+
+namespace {
+
+std::size_t ScreenBytes(Vector2 outputSize)
+{
+    return static_cast<std::size_t>(outputSize.x) * static_cast<std::size_t>(outputSize.y) * sizeof(Uint32);
+}
+
+// Half a screen of pixels: enough for the fades of one scene, bounded however long it is played.
+std::size_t TintBudgetBytes(Vector2 outputSize)
+{
+    return ScreenBytes(outputSize) / 2;
+}
+
+// Textures a scene keeps drawing stay whatever their size; the others (the sizes of a card that
+// grew in, texts of a score that moved on, the moon's phases) go once these screens are full.
+std::size_t TextureBudgetBytes(Vector2 outputSize)
+{
+    constexpr std::size_t Floor = 8u * 1024u * 1024u;
+    return std::max(Floor, ScreenBytes(outputSize) * 2);
+}
+
 // The software renderer blends a colour- or alpha-modulated copy about four times slower than a
 // plain one, so there a texture keeps its pixels and draws a tinted quad from a copy with the
 // tint baked in (the same arithmetic as SDL's modulation). A few copies are kept per texture;
 // when all are in recent use (a fade gives a new tint every frame) the quad is modulated.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int w, int h, std::vector<Uint32> softwarePixels)
-        : Texture(w, h), m_Texture(texture), m_Pixels(std::move(softwarePixels))
+    SdlTexture(SDL_Texture* texture, int w, int h, std::vector<Uint32> softwarePixels,
+               std::shared_ptr<TintBudget> budget, bool opaque)
+        : Texture(w, h), m_Texture(texture), m_Pixels(std::move(softwarePixels)), m_Budget(std::move(budget)),
+          m_Opaque(opaque)
     {
     }
     ~SdlTexture() override
     {
-        for (const Tinted& tinted : m_Tinted)
-            SDL_DestroyTexture(tinted.texture);
+        while (!m_Tinted.empty())
+            DropOldest();
+        if (m_Budget)
+            m_Budget->Forget(this);
         SDL_DestroyTexture(m_Texture);
     }
     SDL_Texture* get() const { return m_Texture; }
+    size_t ByteSize() const override { return Texture::ByteSize() + CopyBytes(); }
 
     // The texture to draw with this tint, its modulation set.
     SDL_Texture* ForTint(SDL_Renderer* renderer, Color tint) const
@@ -56,20 +115,47 @@ public:
         const Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
         const Uint32 key = (Uint32(r) << 24) | (Uint32(g) << 16) | (Uint32(b) << 8) | a;
         ++m_Uses;
-        if (key != 0xFFFFFFFFu && !m_Pixels.empty())
+        // An opaque picture drawn opaque is copied, not blended: several times faster in software.
+        SDL_SetTextureBlendMode(m_Texture, m_Opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (key != 0xFFFFFFFFu && !m_Pixels.empty() && m_Budget)
             if (SDL_Texture* baked = Baked(renderer, key))
                 return Modulated(baked, 255, 255, 255, 255);
         return Modulated(m_Texture, r, g, b, a);
+    }
+
+    // The stamp of the copy drawn least recently; none when it has no copy.
+    std::optional<unsigned long long> OldestStamp() const
+    {
+        if (m_Tinted.empty())
+            return std::nullopt;
+        return Oldest()->stamp;
+    }
+
+    void DropOldest() const
+    {
+        const auto oldest = Oldest();
+        SDL_DestroyTexture(oldest->texture);
+        m_Budget->Removed(CopyBytes());
+        m_Tinted.erase(oldest);
     }
 
 private:
     struct Tinted {
         Uint32 key;
         SDL_Texture* texture;
-        unsigned long long lastUse;
+        unsigned long long lastUse; // in this texture's draws
+        unsigned long long stamp;   // in all draws of the renderer
     };
     static constexpr std::size_t MaxTinted = 8;
     static constexpr unsigned long long RecentUses = 64;
+
+    std::size_t CopyBytes() const { return m_Pixels.size() * sizeof(Uint32); }
+
+    std::vector<Tinted>::iterator Oldest() const
+    {
+        return std::min_element(m_Tinted.begin(), m_Tinted.end(),
+                                [](const Tinted& x, const Tinted& y) { return x.lastUse < y.lastUse; });
+    }
 
     static SDL_Texture* Modulated(SDL_Texture* t, Uint8 r, Uint8 g, Uint8 b, Uint8 a)
     {
@@ -83,21 +169,22 @@ private:
         for (Tinted& tinted : m_Tinted)
             if (tinted.key == key) {
                 tinted.lastUse = m_Uses;
+                tinted.stamp = m_Budget->Stamp();
                 return tinted.texture;
             }
-        Tinted* slot = nullptr;
-        if (m_Tinted.size() < MaxTinted) {
-            slot = &m_Tinted.emplace_back(Tinted{key, nullptr, m_Uses});
-        } else {
-            slot = &*std::min_element(m_Tinted.begin(), m_Tinted.end(),
-                                      [](const Tinted& x, const Tinted& y) { return x.lastUse < y.lastUse; });
-            if (m_Uses - slot->lastUse < RecentUses)
+        if (m_Tinted.size() >= MaxTinted) {
+            if (m_Uses - Oldest()->lastUse < RecentUses)
                 return nullptr;
-            SDL_DestroyTexture(slot->texture);
-            *slot = Tinted{key, nullptr, m_Uses};
+            DropOldest();
         }
-        slot->texture = MakeStaticTexture(renderer, width(), height(), BakeTint(key));
-        return slot->texture;
+        if (!m_Budget->MakeRoom(CopyBytes()))
+            return nullptr;
+        SDL_Texture* copy = MakeStaticTexture(renderer, width(), height(), BakeTint(key));
+        if (!copy)
+            return nullptr;
+        m_Tinted.push_back(Tinted{key, copy, m_Uses, m_Budget->Stamp()});
+        m_Budget->Added(const_cast<SdlTexture*>(this), CopyBytes());
+        return copy;
     }
 
     std::vector<Uint32> BakeTint(Uint32 key) const
@@ -118,9 +205,36 @@ private:
 
     SDL_Texture* m_Texture;
     std::vector<Uint32> m_Pixels; // only for the software renderer
+    std::shared_ptr<TintBudget> m_Budget;
     mutable std::vector<Tinted> m_Tinted;
     mutable unsigned long long m_Uses = 0;
+    bool m_Opaque;
 };
+
+} // namespace
+
+bool TintBudget::MakeRoom(std::size_t bytes)
+{
+    if (bytes > m_Limit)
+        return false;
+    while (m_Bytes + bytes > m_Limit) {
+        SdlTexture* oldest = nullptr;
+        unsigned long long oldestStamp = 0;
+        for (SdlTexture* owner : m_Owners) {
+            const auto stamp = owner->OldestStamp();
+            if (stamp && (oldest == nullptr || *stamp < oldestStamp)) {
+                oldest = owner;
+                oldestStamp = *stamp;
+            }
+        }
+        if (oldest == nullptr)
+            return false;
+        oldest->DropOldest();
+    }
+    return true;
+}
+
+namespace {
 
 SDL_Surface* MakeSurface(int width, int height)
 {
@@ -131,6 +245,11 @@ SDL_Surface* MakeSurface(int width, int height)
 }
 
 } // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : m_Renderer(renderer), m_Surface(surface)
+{
+    textures().SetBudget(TextureBudgetBytes(OutputSize()));
+}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 {
@@ -254,10 +373,20 @@ std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
     SDL_Texture* t = MakeStaticTexture(m_Renderer, bitmap.width, bitmap.height, argb);
     if (!t)
         return nullptr;
+    // A strip (a gradient) is constant across: nearest stretching is exact there, and cheaper.
+    constexpr int StripPixels = 4;
+    if (std::min(bitmap.width, bitmap.height) <= StripPixels && std::max(bitmap.width, bitmap.height) > 8 * StripPixels)
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height,
-                                        software ? std::move(argb) : std::vector<Uint32>{});
+    // A big picture (the sky) is drawn untinted; a tinted copy of it would take most of the budget.
+    constexpr std::size_t MaxBakedBytes = 1024u * 1024u;
+    const bool opaque = std::all_of(argb.begin(), argb.end(), [](Uint32 p) { return (p >> 24) == 0xFFu; });
+    if (!software || argb.size() * sizeof(Uint32) > MaxBakedBytes)
+        return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::vector<Uint32>{}, nullptr, opaque);
+    if (!m_Tints)
+        m_Tints = std::make_shared<TintBudget>(TintBudgetBytes(OutputSize()));
+    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::move(argb), m_Tints, opaque);
 }
 
 Bitmap SdlRenderer::ReadPixels() const
@@ -308,6 +437,8 @@ void SdlRenderer::ResizeOffscreen(int width, int height)
     m_Renderer = renderer;
     m_Surface = surface;
     m_Clip.reset();
+    m_Tints.reset();
+    textures().SetBudget(TextureBudgetBytes(OutputSize()));
 }
 
 } // namespace pairwell::platform

@@ -12,6 +12,8 @@ namespace pairwell::platform {
 
 // SDL2 backend: draws into a window, or into an offscreen surface through SDL's software
 // renderer (no display needed).
+class TintBudget;
+
 class SdlRenderer : public Renderer {
 public:
     // Absent, with a log line, when SDL cannot make the renderer.
@@ -40,11 +42,12 @@ protected:
     std::shared_ptr<Texture> MakeTexture(const Bitmap& bitmap) override;
 
 private:
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : m_Renderer(renderer), m_Surface(surface) {}
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
 
     SDL_Renderer* m_Renderer;
     SDL_Surface* m_Surface; // owned when offscreen
     std::optional<RectF> m_Clip;
+    std::shared_ptr<TintBudget> m_Tints; // of the software renderer's baked tints
 };
 
 } // namespace pairwell::platform

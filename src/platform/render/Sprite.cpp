@@ -144,6 +144,8 @@ const std::string& Sprite::Key(int pxWidth, int pxHeight, float pxPerUnit) const
 
 std::string Sprite::MakeKey(int pxWidth, int pxHeight, float pxPerUnit) const
 {
+    if (m_Kind == SpriteKind::Gradient)
+        (m_Vertical ? pxWidth : pxHeight) = GradientStrip;
     switch (m_Kind) {
     case SpriteKind::Solid: return "solid";
     case SpriteKind::Picture: return fmt::format("pic:{}:{}", m_Name, static_cast<const void*>(m_Bitmap.get()));
@@ -171,7 +173,11 @@ Bitmap Sprite::Rasterize(int pxWidth, int pxHeight, float pxPerUnit) const
     case SpriteKind::RoundedRect: return ShapeRasterizer::RoundedRect(w, h, m_Radius * pxPerUnit);
     case SpriteKind::Ellipse: return ShapeRasterizer::Ellipse(w, h);
     case SpriteKind::Ring: return ShapeRasterizer::Ring(w, h, m_Radius * pxPerUnit);
-    case SpriteKind::Gradient: return ShapeRasterizer::Gradient(w, h, m_From, m_To, m_Vertical);
+    // A gradient changes along one axis only: a strip of it, stretched when drawn, looks the same
+    // and a full-screen sky costs kilobytes instead of megabytes.
+    case SpriteKind::Gradient:
+        return ShapeRasterizer::Gradient(m_Vertical ? GradientStrip : w, m_Vertical ? h : GradientStrip, m_From, m_To,
+                                         m_Vertical);
     case SpriteKind::Glow: return ShapeRasterizer::Glow(w, h, m_Radius);
     case SpriteKind::Icon: return Centered(FontLibrary::RenderGlyph(FontFace::Icons, std::min(w, h), m_CodePoint), w, h);
     }

@@ -48,6 +48,8 @@ public:
     Bitmap Rasterize(int pxWidth, int pxHeight, float pxPerUnit) const;
 
 private:
+    static constexpr int GradientStrip = 4; // pixels across a gradient's constant axis
+
     Sprite(SpriteKind kind, Vector2 nativeSize) : m_Kind(kind), m_NativeSize(nativeSize) {}
 
     SpriteKind m_Kind;

@@ -14,7 +14,8 @@ public:
 
     int width() const { return m_Width; }
     int height() const { return m_Height; }
-    size_t ByteSize() const { return static_cast<size_t>(m_Width) * m_Height * 4; }
+    // What the texture holds in memory, copies of its pixels included.
+    virtual size_t ByteSize() const { return static_cast<size_t>(m_Width) * m_Height * 4; }
 
 private:
     int m_Width;
