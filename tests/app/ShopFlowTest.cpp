@@ -214,5 +214,37 @@ TEST_F(ShopFlow, AnEmptyHintOffersTheQuickSaleOnceThenTheShopThenTheVideoOffer)
     EXPECT_EQ(StoredInt(GameDefine::PropHintNumKey, -1), 0);
 }
 
+TEST_F(ShopFlow, APauseVideoWatchedToItsEndPaysTheOfferOnceAndShowsIt)
+{
+    std::ofstream(m_Start / "settings.json") << R"({"adsEnabled": true, "adFillRate": 1.0, "storeInitSeconds": 0})";
+    Start("Game");
+    Wait(200); // the game, and a video loaded
+    Look();
+    TapOn("Screen", "PauseBtn");
+    Wait(WindowMoves);
+    Look();
+    ASSERT_TRUE(Shows("FreePropItem"));
+    TapOn("FreePropItem", "Btn");
+    Wait(20);
+    Look();
+    ASSERT_TRUE(Shows("AdMediationWindow")) << "the rewarded video plays";
+    Wait(16 * 60); // to its end
+    TapOn("AdMediationWindow", "Close");
+    Wait(WindowMoves);
+    Look();
+    EXPECT_FALSE(Shows("PauseDialog"));
+    ASSERT_TRUE(Shows("RewardPropDialog"));
+    EXPECT_EQ(TextIn("RewardPropDialog", "NumText"), "+2");
+    EXPECT_EQ(TextIn("RewardPropDialog", "NumText2"), "+1");
+    EXPECT_EQ(StoredInt(GameDefine::PropHintNumKey, -1), 3 + 2);
+    EXPECT_EQ(StoredInt(GameDefine::PropChangeNumKey, -1), 2 + 1);
+    TapOn("RewardPropDialog", "ClaimBtn");
+    Wait(WindowMoves);
+    Look();
+    EXPECT_FALSE(Shows("RewardPropDialog"));
+    EXPECT_EQ(StoredInt(GameDefine::PropHintNumKey, -1), 3 + 2) << "paid once";
+    EXPECT_EQ(StoredInt(GameDefine::PropChangeNumKey, -1), 2 + 1);
+}
+
 } // namespace
 } // namespace pairwell
