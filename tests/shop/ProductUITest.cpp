@@ -35,8 +35,9 @@ TEST_F(ProductUITest, TheBadgeFollowsTheLastPieceOfTheId)
         EXPECT_EQ(ProductUI::BadgeOf(c.id), c.badge) << c.id;
         m_Display->ShowUI(Product(c.id, SaleType::None, 0, 0, 0, 5));
         EXPECT_EQ(BadgeShown(), c.badge > 0) << c.id;
-        if (c.badge > 0)
+        if (c.badge > 0) {
             EXPECT_EQ(m_Display->m_BadgeImage->sprite, m_Display->m_BadgeSprites[static_cast<std::size_t>(c.badge - 1)]);
+        }
     }
 }
 
