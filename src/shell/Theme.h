@@ -530,13 +530,15 @@ public:
         static constexpr Color Divider = Color::FromHex(0xFFFFFF1F, true);
         // Opaque: the software renderer copies opaque pixels instead of blending them.
         static constexpr Color Row = Color::FromHex(0x34356AFF, true);
-        static constexpr Color SpecialRow = Color::FromHex(0x463A7AFF, true);
+        // One colour and few sizes of row: their tinted pictures then stay within the renderer's
+        // budget of baked copies, and scrolling never falls back to modulated drawing.
+        static constexpr Color SpecialRow = Row;
         static constexpr float RowRadius = 40.0f;
         static constexpr float PassRowHeight = 300.0f;
         static constexpr float NoAdsRowHeight = 220.0f;
         static constexpr float PackRowHeight = 220.0f;
         static constexpr float VideoRowHeight = 220.0f;
-        static constexpr float BundleRowHeight = 560.0f;
+        static constexpr float BundleRowHeight = 480.0f;
         // A prop picture sits on a disc of its own colour, faint.
         static constexpr float PropDisc = 150.0f;
         static constexpr float PropIconSize = 92.0f;
