@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "ads/AdsWrapper.h"
+#include "analytics/FlurryPlatform.h"
+#include "analytics/GDPRConsent.h"
 #include "app/AppSettings.h"
 #include "app/Script.h"
 #include "app/ScriptInput.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/LoadController.h"
+#include "shell/NativeUtil.h"
 #include "shell/Random.h"
 #include "shop/IapWrapper.h"
 #include "shop/ProductDataList.h"
@@ -158,11 +161,19 @@ void App::StartServices(const AppSettings& settings)
 {
     WebRequests::Install(std::make_unique<HttpClient>());
     WebBrowser::Install(std::make_unique<Browser>());
+    NativeUtil::SetAddresses(settings.legalPages);
     ReviewService::Install(std::make_unique<SimulatedReviewService>());
     AnalyticsServiceSettings services;
     services.dataDir = DataFolder::Path();
     services.firebaseRemoteConfig.documentUrl = settings.firebaseRemoteConfigUrl;
     services.gameAnalyticsRemoteConfig.documentUrl = settings.gameAnalyticsRemoteConfigUrl;
+    services.facebook = {settings.facebookAppId, settings.facebookInitSucceeds, settings.facebookDeferredLink,
+                         settings.facebookDeferredLink};
+    services.firebaseDependencies = settings.firebaseAvailable ? FirebaseDependencyStatus::Available
+                                                               : FirebaseDependencyStatus::UnavailableMissing;
+    services.attribution.attribution = settings.attribution;
+    FlurryPlatform::SetApiKey(settings.flurryApiKey);
+    GDPRConsent::SetConfigurationUrl(settings.consentConfigUrl);
     AnalyticsServices::Install(AnalyticsBackends::Simulated(services, WebRequests::Instance()));
 
     AdMediationSettings ads;

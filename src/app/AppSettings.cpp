@@ -1,6 +1,7 @@
 #include "app/AppSettings.h"
 
 #include "platform/core/Log.h"
+#include "platform/net/Browser.h"
 #include "platform/resources/JsonValue.h"
 #include "platform/sdk/SimulatedCountryBridge.h"
 
@@ -11,6 +12,18 @@
 namespace pairwell {
 
 namespace {
+
+// A page address from the settings, or the default with a log line when it is no web address.
+void ReadPageAddress(const platform::JsonValue& json, const char* key, std::string& address)
+{
+    if (!json.Has(key))
+        return;
+    const std::string value = json[key].AsString();
+    if (platform::Browser::IsWebUrl(value))
+        address = value;
+    else
+        platform::Log::Warning("AppSettings {} is not an http or https address; using {}", key, address);
+}
 
 // A text of the given form, or the default with a log line naming the key (never the value:
 // it may be a key of the network account).
@@ -69,6 +82,18 @@ void ReadStoreSettings(const platform::JsonValue& json, AppSettings& settings)
     settings.storePublicKey = json["storePublicKey"].AsString(settings.storePublicKey);
 }
 
+// The consent address, the attribution and deferred link to answer, the analytics services.
+void ReadServiceSettings(const platform::JsonValue& json, AppSettings& settings)
+{
+    settings.consentConfigUrl = json["consentConfigUrl"].AsString();
+    settings.attribution = json["attribution"].AsString();
+    settings.facebookDeferredLink = json["facebookDeferredLink"].AsString();
+    settings.facebookAppId = json["facebookAppId"].AsString(settings.facebookAppId);
+    settings.facebookInitSucceeds = json["facebookInitSucceeds"].AsBool(settings.facebookInitSucceeds);
+    settings.firebaseAvailable = json["firebaseAvailable"].AsBool(settings.firebaseAvailable);
+    settings.flurryApiKey = json["flurryApiKey"].AsString(settings.flurryApiKey);
+}
+
 } // namespace
 
 AppSettings AppSettings::Load(const std::filesystem::path& dataDir)
@@ -100,7 +125,10 @@ AppSettings AppSettings::Parse(const std::string& text)
         platform::Log::Warning("AppSettings adFillRate {} is outside 0..1; using {}", fill, settings.adFillRate);
     ReadStrings((*json)["adTestDevices"], settings.adTestDevices);
     ReadStoreSettings(*json, settings);
+    ReadPageAddress(*json, "privacyPolicyUrl", settings.legalPages.privacyPolicy);
+    ReadPageAddress(*json, "termsOfUseUrl", settings.legalPages.termsOfUse);
     ReadAdNetwork(*json, settings);
+    ReadServiceSettings(*json, settings);
     return settings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/NativeUtil.h"
 #include "ads/AdsSettings.h"
 
 #include <filesystem>
@@ -18,6 +19,21 @@ struct AppSettings {
     double adFillRate = 1.0;                  // chance that an ad load fills, 0..1
     // Test-device ids handed to the ad network, 8-4-4-4-12 hex form.
     std::vector<std::string> adTestDevices = {"00000000-0000-0000-0000-000000000000"};
+    // The privacy-policy and terms-of-service pages ("privacyPolicyUrl", "termsOfUseUrl");
+    // only http and https addresses are taken.
+    NativeUtil::Addresses legalPages;
+    // The region check of ad consent: https, or http on a loopback address; empty: not asked,
+    // and no consent is assumed.
+    std::string consentConfigUrl;
+    // The attribution the attribution service answers (its JSON text); empty: an organic install
+    // with no attribution at all.
+    std::string attribution;
+    // The deferred app link the Facebook service answers; empty: none.
+    std::string facebookDeferredLink;
+    std::string facebookAppId = "0000000000000000";
+    bool facebookInitSucceeds = true;
+    bool firebaseAvailable = true;            // false: its dependency check answers unavailable
+    std::string flurryApiKey = "PAIRWELLFLURRYKEY000"; // 20 upper-case letters and digits
     // The ad network's SDK key (86 letters, digits, hyphens) and ad unit ids (16 hex digits).
     std::string adSdkKey = AdsSettings{}.SdkKey;
     std::string interstitialAdUnitId = AdsSettings{}.InterstitialAdUnitId;

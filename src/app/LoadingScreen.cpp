@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/Theme.h"
+#include "shell/ScreenAdapter.h"
 
 namespace pairwell {
 
@@ -31,6 +32,7 @@ GameObject* LoadingScreen::Build()
     GameObject* layer = GameObject::Create<RectTransform>("LoadingCanvas");
     layer->AddComponent<Canvas>();
     layer->AddComponent<CanvasScaler>();
+    ScreenAdapter::Fit(layer);
 
     GameObject* background = GameObject::Create<RectTransform>("Background", layer);
     Stretch(background);

@@ -90,8 +90,11 @@ private:
         const auto y = m_Words.size() == 3 ? NumberText::Decimal(m_Words[2]) : std::nullopt;
         if (!x || !y)
             return name + " needs two numbers";
-        if (*x < 0.0 || *x > Script::ReferenceWidth || *y < 0.0 || *y > Script::ReferenceHeight)
+        if (*x < 0.0 || *x > Script::ReferenceWidth)
             return name + " is outside the 1080 x 1920 screen";
+        // A phone taller than 9:16 shows more than 1920 units, above and below the reference.
+        if (*y < -Script::TallScreenReach || *y > Script::ReferenceHeight + Script::TallScreenReach)
+            return name + " is above or below every screen (y from -960 to 2880)";
         if (heldBefore && !m_Held)
             return name + " needs the pointer held down (down first)";
         if (!heldBefore && m_Held)

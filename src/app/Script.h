@@ -34,6 +34,9 @@ public:
     static constexpr int MaxWaitFrames = 100000000;
     static constexpr float ReferenceWidth = 1080.0f;
     static constexpr float ReferenceHeight = 1920.0f;
+    // How far above and below the reference a tall screen reaches (half the reference height:
+    // any phone up to 9:32).
+    static constexpr float TallScreenReach = ReferenceHeight / 2.0f;
 };
 
 } // namespace pairwell

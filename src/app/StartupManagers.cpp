@@ -2,11 +2,13 @@
 
 #include "ads/AdWindows.h"
 #include "ads/AdsWrapper.h"
+#include "analytics/AnalyticsStartup.h"
 #include "analytics/SessionManager.h"
 #include "data/GameManager.h"
 #include "flow/GameWindows.h"
 #include "pass/PassWindows.h"
 #include "platform/core/GameObject.h"
+#include "shell/ShellWindows.h"
 #include "shop/IapWrapper.h"
 #include "shop/ShopWindows.h"
 
@@ -16,8 +18,10 @@ platform::GameObject* StartupManagers::Create()
 {
     // Before anything can open a window by name.
     GameWindows::RegisterTemplates();
+    ShellWindows::RegisterTemplates();
     AdWindows::RegisterTemplates();
     PassWindows::RegisterTemplates();
+    AnalyticsStartup::Register();
     ShopWindows::RegisterTemplates();
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();

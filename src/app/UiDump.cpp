@@ -96,16 +96,21 @@ GameObject* TapHandler(GameObject* object)
     return EventSystem::GetEventHandler<platform::IPointerUpHandler>(object);
 }
 
-bool TakesTap(GameObject& object)
+// The pointer stops here: an enabled raycast target on a layer that takes input, not let
+// through by a group.
+bool CatchesPointer(const GameObject& object)
 {
     const auto* graphic = object.GetComponent<platform::Graphic>();
     if (graphic == nullptr || !graphic->enabled() || !graphic->raycastTarget)
         return false;
     const platform::Canvas* layer = graphic->canvas();
     const auto* raycaster = layer ? layer->gameObject()->GetComponent<platform::GraphicRaycaster>() : nullptr;
-    if (raycaster == nullptr || !raycaster->enabled())
-        return false;
-    if (!GroupsBlockRaycasts(object) || !platform::UiSystem::GroupsAllowInteraction(&object))
+    return raycaster != nullptr && raycaster->enabled() && GroupsBlockRaycasts(object);
+}
+
+bool TakesTap(GameObject& object)
+{
+    if (!CatchesPointer(object) || !platform::UiSystem::GroupsAllowInteraction(&object))
         return false;
     GameObject* handler = TapHandler(&object);
     if (handler == nullptr)
@@ -113,6 +118,16 @@ bool TakesTap(GameObject& object)
     // A button switched off leaves other press listeners (its touch effect) that take no tap.
     const auto* selectable = handler->GetComponent<platform::Selectable>();
     return selectable == nullptr || (selectable->enabled() && selectable->IsInteractable());
+}
+
+// Groups multiply their alpha down the tree; one at zero hides everything below it.
+bool Seen(const GameObject& object)
+{
+    for (const GameObject* o = &object; o != nullptr; o = o->parent())
+        for (const auto* group : o->GetComponents<platform::CanvasGroup>())
+            if (group->enabled() && group->alpha <= 0.0f)
+                return false;
+    return true;
 }
 
 std::optional<std::string> ShownText(const GameObject& object)
@@ -132,7 +147,9 @@ UiDump::Node Describe(GameObject& object, const ReferenceMapping& mapping, float
     node.name = object.name();
     node.rect = ReferenceRect(object, mapping, screenHeight);
     node.interactable = TakesTap(object);
+    node.blocks = CatchesPointer(object);
     node.text = ShownText(object);
+    node.visible = Seen(object);
     for (int i = 0; i < object.childCount(); ++i) {
         GameObject* child = object.GetChild(i);
         if (child->activeInHierarchy() && !child->IsDestroying())
@@ -180,6 +197,10 @@ void AppendNode(std::string& out, const UiDump::Node& node, int depth)
         out += ", \"text\": ";
         AppendString(out, *node.text);
     }
+    if (node.blocks)
+        out += ", \"blocks\": true";
+    if (!node.visible)
+        out += ", \"visible\": false";
     if (node.children.empty()) {
         out += ", \"children\": []}";
         return;

@@ -21,12 +21,17 @@ public:
         bool interactable = false;
         std::optional<std::string> text; // what its text shows, markup removed
         std::vector<Node> children;
+        // The pointer stops at it, whether or not anything answers (a window's dim does).
+        bool blocks = false;
+        // False when a group above it (or its own) is fully transparent: it is there but unseen.
+        bool visible = true;
     };
 
     // The screen, with every active root drawing layer below it in drawing order.
     static Node Collect();
     // {"name": ..., "rect": [left, top, width, height], "interactable": ..., "text": ...,
-    //  "children": [...]}, "text" only where the object shows one.
+    //  "blocks": true, "visible": false, "children": [...]}, "text" only where the object shows
+    //  one, "blocks" only where the pointer stops, "visible" only where it is unseen.
     static std::string ToJson(const Node& root);
     // False, with a log line, when the file cannot be written.
     static bool Write(const std::string& path);

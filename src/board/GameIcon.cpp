@@ -148,6 +148,8 @@ GameIcon* GameIcon::Build(GameObject* parent)
     auto* light = AddRect("Light", root->gameObject(), Vector2{size, size} * Theme::Moon::GlowScale);
     AddImage(light, platform::Sprite::Glow(1.0f), Theme::Moon::Glow);
     icon->m_LightObj = light->gameObject();
+    // The sparkles rise from behind the disc, like the rest of the sky.
+    icon->m_StarEffect = AddSparkles(root->gameObject());
 
     // The centre sits below the moon, so turning it swings the moon along an arc.
     auto* center = AddRect("MoonCenter", root->gameObject(), {0.0f, 0.0f});
@@ -162,8 +164,6 @@ GameIcon* GameIcon::Build(GameObject* parent)
     material->SetFloat("_ShadowAlpha", Theme::Moon::ShadowAlpha);
     moon->SetSharedMaterial(std::move(material));
     icon->m_MoonImage = moon;
-
-    icon->m_StarEffect = AddSparkles(root->gameObject());
     return icon;
 }
 

@@ -1,14 +1,18 @@
 #include "flow/DialogBuilder.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/ButtonTouchEffect.h"
+#include "shell/ScreenAdapter.h"
 #include "shell/Theme.h"
 #include "shell/UIBase.h"
+
+#include <algorithm>
 
 namespace pairwell {
 
@@ -24,7 +28,8 @@ using Window = Theme::Window;
 using Look = Theme::GameWindow;
 
 constexpr float ShadowDrop = 18.0f;
-constexpr int ShadowRings = 6;
+// The close button's gap to the card's edges.
+constexpr float CloseInset = 20.0f;
 
 Image* AddImage(RectTransform* rect, Sprite::Ptr sprite, platform::Color color, bool takesPointer = false)
 {
@@ -47,8 +52,27 @@ void DialogBuilder::DressWindow(UIBase& window, PanelShowType showType, Vector2 
     window.ShowType = showType;
     window.EscapeType = WindowEscapeType::Close;
     window.UiType = UIType::Dialog;
-    AddDim(window.gameObject());
+    Image* dim = AddDim(window.gameObject());
     window.m_Content = AddCard(window.gameObject(), cardSize);
+    FitToScreen(window.gameObject(), dim, cardSize);
+}
+
+// A card taller or wider than the screen leaves room for shrinks with its whole window, as far
+// as its buttons stay a finger wide; the dim grows back by as much, so it still covers the
+// screen.
+void DialogBuilder::FitToScreen(GameObject* root, Image* dim, Vector2 cardSize)
+{
+    const Vector2 screen = ScreenAdapter::LayerSize(root);
+    const Vector2 room = screen - Vector2{2.0f * Look::ScreenMargin, 2.0f * Look::ScreenMargin};
+    const float fit = std::min({1.0f, room.x / std::max(cardSize.x, 1.0f), room.y / std::max(cardSize.y, 1.0f)});
+    if (fit >= 1.0f)
+        return;
+    if (fit < Look::MinFitScale)
+        platform::Log::Warning("DialogBuilder a {:.0f} x {:.0f} card does not fit a {:.0f} x {:.0f} screen", cardSize.x,
+                               cardSize.y, screen.x, screen.y);
+    const float scale = std::max(fit, Look::MinFitScale);
+    root->transform()->SetLocalScale({scale, scale, 1.0f});
+    static_cast<RectTransform*>(dim->transform())->SetSizeDelta(screen * (1.0f / scale - 1.0f));
 }
 
 GameObject* DialogBuilder::CardOf(const UIBase& window)
@@ -80,15 +104,11 @@ Image* DialogBuilder::AddDim(GameObject* parent)
 RectTransform* DialogBuilder::AddCard(GameObject* parent, Vector2 size, Vector2 position)
 {
     RectTransform* content = Place("Content", parent, size, position);
-    // A soft shadow: rings of the shadow colour, fainter the further out they reach.
-    for (int ring = ShadowRings; ring >= 1; --ring) {
-        const float spread = Window::ShadowSpread * static_cast<float>(ring) / ShadowRings;
-        const Vector2 ringSize = size + Vector2{2.0f * spread, 2.0f * spread};
-        Color shade = Window::Shadow;
-        shade.a /= static_cast<float>(ShadowRings);
-        AddImage(Place("Shadow", content->gameObject(), ringSize, {0.0f, -ShadowDrop}),
-                 Sprite::RoundedRect(Window::CardRadius + spread, ringSize), shade);
-    }
+    // A soft shadow in one picture: a card's frames draw it every frame.
+    const float spread = Window::ShadowSpread;
+    const Vector2 shadowSize = size + Vector2{2.0f * spread, 2.0f * spread};
+    AddImage(Place("Shadow", content->gameObject(), shadowSize, {0.0f, -ShadowDrop}),
+             Sprite::SoftRect(Window::CardRadius + spread, 2.0f * spread, shadowSize), Window::Shadow);
     AddImage(Place("Rim", content->gameObject(), size + Vector2{4.0f, 4.0f}),
              Sprite::RoundedRect(Window::CardRadius + 2.0f, size), Window::CardRim);
     // The card itself takes the pointer, so a tap on it never reaches the dimmed screen.
@@ -112,8 +132,10 @@ Text* DialogBuilder::AddText(GameObject* parent, const char* name, const std::st
 
 Text* DialogBuilder::AddTitle(GameObject* card, const std::string& text, float y)
 {
+    // Clear of the close button in the corner, on either side so it stays centred.
+    const float corner = Look::CloseButtonSize + 2.0f * CloseInset;
     return AddText(card, "Title", text, Window::TitleFont, Window::TitleSize, Window::Title, {0.0f, y},
-                   {Look::CardWidth - 2.0f * Look::CloseButtonSize, Window::TitleSize * 1.5f});
+                   {Look::CardWidth - 2.0f * corner, Window::TitleSize * 1.5f});
 }
 
 Image* DialogBuilder::AddIcon(GameObject* parent, const char* name, char32_t glyph, float size, Vector2 position,
@@ -146,7 +168,7 @@ ButtonTouchEffect* DialogBuilder::AddCloseButton(GameObject* card)
 {
     auto* cardRect = static_cast<RectTransform*>(card->transform());
     const Vector2 half = cardRect->sizeDelta() * 0.5f;
-    const float inset = Look::CloseButtonSize / 2.0f + 20.0f;
+    const float inset = Look::CloseButtonSize / 2.0f + CloseInset;
     RectTransform* rect = Place("CloseBtn", card, {Look::CloseButtonSize, Look::CloseButtonSize},
                                 {half.x - inset, half.y - inset});
     AddImage(rect, Sprite::Circle(Look::CloseButtonSize), Look::Secondary, true);

@@ -29,7 +29,8 @@ public:
     using Color = platform::Color;
 
     // A window of class T named name: a full-screen root over a dimmed screen, its card (the
-    // animated content) centred; the back key closes it. Returns the window; its card is
+    // animated content) centred; the back key closes it. A card too large for the screen
+    // shrinks with its window to fit it, on every shape. Returns the window; its card is
     // window->m_Content.
     template <typename T>
     static T* MakeWindow(const char* name, platform::GameObject* parent, Vector2 cardSize,
@@ -70,6 +71,7 @@ public:
 private:
     static platform::GameObject* NewRoot(const char* name, platform::GameObject* parent);
     static void DressWindow(UIBase& window, PanelShowType showType, Vector2 cardSize);
+    static void FitToScreen(platform::GameObject* root, platform::Image* dim, Vector2 cardSize);
     static ButtonTouchEffect* MakeButton(platform::GameObject* object);
 };
 

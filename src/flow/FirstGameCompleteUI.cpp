@@ -1,5 +1,7 @@
 #include "flow/FirstGameCompleteUI.h"
 
+#include "data/GameMode.h"
+#include "data/PlayerDataModule.h"
 #include "flow/DialogBuilder.h"
 #include "flow/ResultPanelParts.h"
 #include "platform/core/CloneMap.h"
@@ -17,6 +19,8 @@
 #include "shell/SceneController.h"
 #include "shell/Theme.h"
 
+#include <fmt/format.h>
+
 namespace pairwell {
 
 using platform::GameObject;
@@ -33,6 +37,8 @@ void FirstGameCompleteUI::OnCloned(const platform::CloneMap& map)
     m_PropRect = map.Map(m_PropRect.Get());
     m_LightRect = map.Map(m_LightRect.Get());
     m_TextBtnRect = map.Map(m_TextBtnRect.Get());
+    for (auto& count : m_PropCountTexts)
+        count = map.Map(count.Get());
     m_LightTween.reset();
     m_Sequence.reset();
 }
@@ -96,6 +102,16 @@ void FirstGameCompleteUI::ShowProps()
         props->SetAnchoredPosition({0.0f, PropsStartY});
         props->SetLocalScale(Vector3::Zero());
     }
+    ShowPropCounts();
+}
+
+// What the player holds now, read and never written.
+void FirstGameCompleteUI::ShowPropCounts()
+{
+    constexpr PropType Types[] = {PropType::Undo, PropType::Shuffle, PropType::Swap, PropType::Hint};
+    for (std::size_t i = 0; i < m_PropCountTexts.size(); ++i)
+        if (platform::Text* count = m_PropCountTexts[i].Get())
+            count->SetText(fmt::format("{}", PlayerDataModule::Instance().GetPropNum(Types[i])));
 }
 
 void FirstGameCompleteUI::OnGiftOpened()
@@ -143,7 +159,18 @@ RectTransform* BuildBox(GameObject* gift, FirstGameCompleteUI& ui)
     return lid;
 }
 
-RectTransform* BuildProps(GameObject* gift)
+// A count badge on the prop's top right rim, as on the bar's buttons.
+platform::Text* AddCount(GameObject* prop)
+{
+    const float size = Theme::Button::BadgeSize;
+    const float offset = Look::GiftPropSize / 2.0f - size / 2.0f + 8.0f;
+    RectTransform* badge = DialogBuilder::Place("RedPoint", prop, {size, size}, {offset, offset});
+    Paint(badge, platform::Sprite::Circle(size), Theme::Button::Badge);
+    return DialogBuilder::AddText(badge->gameObject(), "Count", "", Theme::Window::TitleFont,
+                                  Theme::Button::BadgeTextSize, Theme::Window::Title, {}, {size, size});
+}
+
+RectTransform* BuildProps(GameObject* gift, FirstGameCompleteUI& ui)
 {
     const float pitch = Look::GiftPropSize + Look::GiftPropGap;
     RectTransform* props = DialogBuilder::Place("Props", gift, {4.0f * pitch, Look::GiftPropSize},
@@ -151,11 +178,12 @@ RectTransform* BuildProps(GameObject* gift)
     const char32_t glyphs[] = {Theme::Glyph::Undo, Theme::Glyph::Shuffle, Theme::Glyph::SwapHoriz,
                                Theme::Glyph::Lightbulb};
     float x = -1.5f * pitch;
-    for (char32_t glyph : glyphs) {
+    for (const char32_t& glyph : glyphs) {
         RectTransform* prop = DialogBuilder::Place("Prop", props->gameObject(), {Look::GiftPropSize, Look::GiftPropSize},
                                                    {x, 0.0f});
         Paint(prop, platform::Sprite::Circle(Look::GiftPropSize), Theme::Button::Fill);
         DialogBuilder::AddIcon(prop->gameObject(), "Icon", glyph, Theme::Button::IconSize, {}, Theme::Button::Icon);
+        ui.m_PropCountTexts[static_cast<std::size_t>(&glyph - glyphs)] = AddCount(prop->gameObject());
         x += pitch;
     }
     return props;
@@ -169,14 +197,15 @@ GameObject* FirstGameCompleteUI::Build(GameObject* parent)
     auto* ui = holder->AddComponent<FirstGameCompleteUI>();
     GameObject* panel = DialogBuilder::Stretch("Panel", holder)->gameObject();
     ui->m_CanvasGroup = panel->AddComponent<platform::CanvasGroup>();
-    // The whole dimmed screen is the tap target.
-    DialogBuilder::AddDim(panel);
+    // The whole dimmed screen is the tap target; dimmed deeper than a window's, so the gift and
+    // its texts stand clear of the board and the buttons behind.
+    DialogBuilder::AddDim(panel)->color = Look::GiftDim;
     ui->m_TapClaimBtn = panel->transform()->GetChild(0)->gameObject()->AddComponent<platform::Button>();
     ui->m_LightRect = ResultPanelParts::AddLight(panel, {0.0f, 250.0f});
     GameObject* gift = DialogBuilder::Place("Gift", panel, {Look::CardWidth, 800.0f}, {0.0f, -100.0f})->gameObject();
     // The props come out in front of the box.
     ui->m_BoxUpRect = BuildBox(gift, *ui);
-    RectTransform* props = BuildProps(gift);
+    RectTransform* props = BuildProps(gift, *ui);
     ui->m_PropRect = props;
     props->gameObject()->SetActive(false);
     RectTransform* label = DialogBuilder::AddText(panel, "TapText", "Tap to claim", Theme::Window::TitleFont,

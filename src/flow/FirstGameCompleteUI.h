@@ -5,6 +5,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
 
+#include <array>
 #include <memory>
 
 namespace pairwell {
@@ -14,11 +15,13 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
+class Text;
 } // namespace platform
 
 // The gift at the end of the first-game tutorial: the panel fades in, the lid lifts off the
 // box, the props jump out while the box fades away, then the tap label grows in and a tap goes
-// home. It only shows the gift; no prop count changes here.
+// home. It only shows the gift: the props the player starts with, each with its count; no prop
+// count changes here.
 class FirstGameCompleteUI : public platform::ComponentBase<FirstGameCompleteUI> {
 public:
     static constexpr float LightTurnTime = 10.0f;
@@ -47,6 +50,8 @@ public:
     platform::WeakRef<platform::RectTransform> m_PropRect;
     platform::WeakRef<platform::RectTransform> m_LightRect;
     platform::WeakRef<platform::RectTransform> m_TextBtnRect;
+    // The count on each prop of the gift: Undo, Shuffle, Swap, Hint.
+    std::array<platform::WeakRef<platform::Text>, 4> m_PropCountTexts;
 
     void Show();
 
@@ -59,6 +64,7 @@ protected:
 private:
     void ResetGift();
     void ShowProps();
+    void ShowPropCounts();
     void OnGiftOpened();
     void OnTap();
 

@@ -35,6 +35,7 @@
 #include "shell/EventManager.h"
 #include "shell/EventNames.h"
 #include "shell/ExtensionMethod.h"
+#include "shell/ModeIntroDialog.h"
 #include "shell/SceneController.h"
 #include "shell/Theme.h"
 #include "shell/UIManager.h"
@@ -127,7 +128,11 @@ void GameBase::Start()
     if (GameCompleteUI* panel = m_GameCompleteUI.Get())
         panel->Init(m_GameMode);
     CreateTimer();
+    // Asked before the game loads: loading writes the saved game that marks a returning player.
+    const bool firstEntry = ModeIntroDialog::TakeFirstEntry(m_GameMode);
     StartGame();
+    if (firstEntry)
+        ModeIntroDialog::ShowOnEntry(m_GameMode);
 }
 
 void GameBase::ConnectButtons()
@@ -254,7 +259,8 @@ void GameBase::BuildTopBar(GameObject* root)
     m_TimeText = HudBuilder::AddTimeInfo(root);
     m_HintTipsText = HudBuilder::AddPairsInfo(root);
     HudBuilder::AddPassButton(root);
-    platform::RectTransform* speed = DialogBuilder::Place("ScoreSpeed", root, SpeedSize, {0.0f, Theme::Hud::ScoreY});
+    platform::RectTransform* speed = HudBuilder::HangFromTop(DialogBuilder::Place("ScoreSpeed", root, SpeedSize),
+                                                             {0.0f, Theme::Hud::ScoreDrop});
     HudBuilder::AddImage(speed, platform::Sprite::RoundedRect(SpeedSize.y / 2.0f, SpeedSize), Theme::Hud::MultiplierPill,
                          false);
     DialogBuilder::AddText(speed->gameObject(), "Value", "x1.5", Theme::Hud::ScoreFont, Theme::Hud::InfoSize,
@@ -278,10 +284,7 @@ void GameBase::BuildBottomBar(GameObject* root)
     m_UndoPropBtn = PropButton::Build(object, PropType::Undo, HudBuilder::SlotPosition(-2));
     m_ShufflePropBtn = PropButton::Build(object, PropType::Shuffle, HudBuilder::SlotPosition(-1));
     m_HintPropBtn = PropButton::Build(object, PropType::Hint, HudBuilder::SlotPosition(2));
-    platform::RectTransform* mask = DialogBuilder::Stretch("SwapMask", object);
-    HudBuilder::AddImage(mask, nullptr, platform::Color(0.0f, 0.0f, 0.0f, 0.0f), true);
-    mask->gameObject()->SetActive(false);
-    m_SwapMaskObj = mask->gameObject();
+    m_SwapMaskObj = HudBuilder::AddBarMask(object, "SwapMask")->gameObject();
     platform::RectTransform* glow =
         DialogBuilder::Place("SwapUseImage", object, {Look::GlowSize, Look::GlowSize}, HudBuilder::SlotPosition(1));
     m_SwapUseImage =

@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "shell/ButtonTouchEffect.h"
 #include "shell/Theme.h"
+#include "shell/ScreenAdapter.h"
 
 #include <algorithm>
 #include <string>
@@ -108,6 +109,7 @@ GameObject* GameSceneBuilder::AddLayer()
     GameObject* layer = GameObject::Create<RectTransform>(LayerName);
     layer->AddComponent<platform::Canvas>();
     layer->AddComponent<platform::CanvasScaler>();
+    ScreenAdapter::Fit(layer);
     layer->AddComponent<platform::GraphicRaycaster>();
     return layer;
 }
@@ -158,7 +160,7 @@ void GameSceneBuilder::FitWell(const GameBase& game)
     }
     bar->SetAnchoredPosition({0.0f, 0.0f});
     const float bottom = bar->sizeDelta().y + Look::BoardGap;
-    const float room = ReferenceHeight - Look::BoardTop - Look::BoardGap - bottom;
+    const float room = ScreenAdapter::LayerSize(own->gameObject()).y - Look::BoardTop - Look::BoardGap - bottom;
     const float scale = std::min(1.0f, room / SurvivalCheckerBoard::ContentHeight);
     own->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     own->SetPivot({0.5f, 0.0f});

@@ -22,7 +22,7 @@ using Hud = Theme::Hud;
 
 RectTransform* AddPill(GameObject* parent, const char* name, char32_t glyph, platform::Vector2 position)
 {
-    RectTransform* pill = DialogBuilder::Place(name, parent, Hud::InfoPill, position);
+    RectTransform* pill = HudBuilder::HangFromTop(DialogBuilder::Place(name, parent, Hud::InfoPill), position);
     HudBuilder::AddImage(pill, platform::Sprite::RoundedRect(Hud::InfoPill.y / 2.0f, Hud::InfoPill), Hud::Pill, false);
     DialogBuilder::AddIcon(pill->gameObject(), "Icon", glyph, Hud::InfoIconSize,
                            {-Hud::InfoPill.x / 2.0f + Hud::InfoIconInset, 0.0f}, Hud::SubText);
@@ -65,7 +65,16 @@ ButtonTouchEffect* HudBuilder::AddRoundButton(GameObject* parent, const char* na
 
 ButtonTouchEffect* HudBuilder::AddCornerButton(GameObject* parent, const char* name, char32_t glyph, bool left)
 {
-    return AddRoundButton(parent, name, glyph, {left ? -Hud::CornerX : Hud::CornerX, Hud::TopRowY});
+    ButtonTouchEffect* button = AddRoundButton(parent, name, glyph, {});
+    HangFromTop(RectTransform::Of(button->transform()), {left ? -Hud::CornerX : Hud::CornerX, Hud::TopRowDrop});
+    return button;
+}
+
+RectTransform* HudBuilder::HangFromTop(RectTransform* rect, Vector2 position)
+{
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetAnchoredPosition({position.x, -position.y});
+    return rect;
 }
 
 platform::Text* HudBuilder::AddInfo(GameObject* parent, const char* name, char32_t glyph, Vector2 position)
@@ -78,13 +87,13 @@ platform::Text* HudBuilder::AddInfo(GameObject* parent, const char* name, char32
 
 platform::Text* HudBuilder::AddTimeInfo(GameObject* parent, const char* name)
 {
-    return AddInfo(parent, name, Hud::TimeGlyph, {-Hud::InfoX, Hud::TopRowY});
+    return AddInfo(parent, name, Hud::TimeGlyph, {-Hud::InfoX, Hud::TopRowDrop});
 }
 
 // The number stands right-aligned just before its word, so "5+ left" and "0 left" read as one.
 platform::Text* HudBuilder::AddPairsInfo(GameObject* parent, const char* name)
 {
-    RectTransform* pill = AddPill(parent, name, Hud::PairsGlyph, {Hud::InfoX, Hud::TopRowY});
+    RectTransform* pill = AddPill(parent, name, Hud::PairsGlyph, {Hud::InfoX, Hud::TopRowDrop});
     const float split = ValueCentre().x;
     platform::Text* value =
         DialogBuilder::AddText(pill->gameObject(), "Value", "", Hud::InfoFont, Hud::InfoSize, Hud::Text,
@@ -99,15 +108,17 @@ platform::Text* HudBuilder::AddPairsInfo(GameObject* parent, const char* name)
 
 platform::Text* HudBuilder::AddScoreText(GameObject* parent, const char* name)
 {
-    AddImage(DialogBuilder::Place("ScoreHalo", parent, Hud::ScoreHaloSize, {0.0f, Hud::ScoreY}), platform::Sprite::Glow(),
-             Hud::ScoreHalo, false);
-    return DialogBuilder::AddText(parent, name, "0", Hud::ScoreFont, Hud::ScoreSize, Hud::Text, {0.0f, Hud::ScoreY},
-                                  Hud::ScoreBox);
+    platform::Text* score =
+        DialogBuilder::AddText(parent, name, "0", Hud::ScoreFont, Hud::ScoreSize, Hud::Text, {}, Hud::ScoreBox);
+    HangFromTop(RectTransform::Of(score->transform()), {0.0f, Hud::ScoreDrop});
+    return score;
 }
 
 TenPassButton* HudBuilder::AddPassButton(GameObject* parent)
 {
-    return TenPassButton::Build(parent, Theme::Pass::ButtonPosition);
+    TenPassButton* button = TenPassButton::Build(parent, {});
+    HangFromTop(RectTransform::Of(button->transform()), Theme::Pass::ButtonPosition);
+    return button;
 }
 
 RectTransform* HudBuilder::AddBottomBar(GameObject* parent, float bannerSpace)
@@ -116,7 +127,7 @@ RectTransform* HudBuilder::AddBottomBar(GameObject* parent, float bannerSpace)
     auto* bar = static_cast<RectTransform*>(GameObject::Create<RectTransform>("BottomUI", parent)->transform());
     bar->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     bar->SetPivot({0.5f, 0.0f});
-    bar->SetSizeDelta({0.0f, Look::BarHeight});
+    bar->SetSizeDelta({0.0f, Look::BarHeight + Look::GestureMargin});
     bar->SetAnchoredPosition({0.0f, bannerSpace});
     // Its rounded lower corners lie below the screen's edge, wherever the bar stands.
     RectTransform* backdrop = DialogBuilder::Stretch("Bar", bar->gameObject());
@@ -125,9 +136,22 @@ RectTransform* HudBuilder::AddBottomBar(GameObject* parent, float bannerSpace)
     return bar;
 }
 
+RectTransform* HudBuilder::AddBarMask(GameObject* bar, const char* name)
+{
+    // The mask has the bar's own shape and reaches down to the screen's edge with it.
+    const auto* backdrop = RectTransform::Of(bar->transform()->GetChild(0));
+    RectTransform* mask = DialogBuilder::Stretch(name, bar);
+    if (backdrop != nullptr)
+        mask->SetOffsetMin(backdrop->offsetMin());
+    AddImage(mask, platform::Sprite::RoundedRect(Theme::Button::BarRadius, {1080.0f, Theme::Button::BarHeight}),
+             Theme::Button::MaskDim, true);
+    mask->gameObject()->SetActive(false);
+    return mask;
+}
+
 platform::Vector2 HudBuilder::SlotPosition(int slot)
 {
-    return {static_cast<float>(slot) * Theme::Button::SlotSpacing, Theme::Prop::ButtonY};
+    return {static_cast<float>(slot) * Theme::Button::SlotSpacing, Theme::Prop::ButtonY + Theme::Button::GestureMargin / 2.0f};
 }
 
 HudBuilder::FuncButton HudBuilder::AddAddButton(GameObject* bar)

@@ -43,11 +43,14 @@ public:
                                              Vector2 position);
     static ButtonTouchEffect* AddRoundButton(platform::GameObject* parent, const char* name, char32_t glyph,
                                              float size, float iconSize, Vector2 position);
+    // Hangs a rect from the top edge of its parent: position.x from the middle, position.y the
+    // drop from the top edge to its centre.
+    static platform::RectTransform* HangFromTop(platform::RectTransform* rect, Vector2 position);
     // The round button of the top left (pause, back) or top right (shop) corner.
     static ButtonTouchEffect* AddCornerButton(platform::GameObject* parent, const char* name, char32_t glyph,
                                               bool left);
 
-    // A pill with an icon and a value; returns the value text.
+    // A pill with an icon and a value, hanging from the top (see HangFromTop); returns the value.
     static platform::Text* AddInfo(platform::GameObject* parent, const char* name, char32_t glyph, Vector2 position);
     // The play time and the pairs-left pills in the top row, between the corner buttons.
     static platform::Text* AddTimeInfo(platform::GameObject* parent, const char* name = "TimeInfo");
@@ -59,8 +62,12 @@ public:
     static TenPassButton* AddPassButton(platform::GameObject* parent);
 
     // The bottom bar along the screen's lower edge, standing bannerSpace above it (room for a
-    // banner); its backdrop reaches down to the edge, so no strip of sky shows under it.
+    // banner); its backdrop reaches down to the edge, so no strip of sky shows under it. Its
+    // buttons keep a gesture bar's margin above its lower edge.
     static platform::RectTransform* AddBottomBar(platform::GameObject* parent, float bannerSpace = 0.0f);
+    // The Swap or Hint mask over the bar: the bar's shape, dimmed, taking the pointer; hidden.
+    // The buttons drawn after it stay reachable.
+    static platform::RectTransform* AddBarMask(platform::GameObject* bar, const char* name);
     // The centre of a button slot of the bar: -2 and -1 left, 0 the middle (Add), 1 and 2 right.
     static Vector2 SlotPosition(int slot);
     // The accent Add button with its "Add" label, in the middle slot of the bar. Its rect rests

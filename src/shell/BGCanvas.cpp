@@ -4,7 +4,6 @@
 #include "data/GameDefine.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/TweenManager.h"
@@ -15,11 +14,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
+#include "shell/HomeLayout.h"
 #include "shell/Theme.h"
+#include "shell/ScreenAdapter.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace pairwell {
 
@@ -31,10 +34,8 @@ using platform::Image;
 using platform::RectTransform;
 using platform::Vector2;
 
-constexpr Vector2 HomeIconAnchor{0.5f, 0.778125f};
-constexpr Vector2 GameIconAnchor{0.5f, 1.0f};
-constexpr Vector2 BoardSceneIconPosition{12.0f, -300.0f};
-constexpr Vector2 OtherSceneIconPosition{12.0f, -262.0f};
+// Both spots hang from the top edge, where the scenes' own tops are laid out from.
+constexpr Vector2 IconAnchor{0.5f, 1.0f};
 
 RectTransform* AddRect(const char* name, GameObject* parent)
 {
@@ -76,21 +77,43 @@ private:
     std::uint32_t m_State = 0x5eed;
 };
 
-void AddStars(GameObject* parent)
+struct StarSpot {
+    Vector2 anchor;
+    float size;
+    float delay;
+};
+
+// The stars of the sky, the same every run.
+const std::vector<StarSpot>& StarSpots()
+{
+    static const std::vector<StarSpot> spots = [] {
+        std::vector<StarSpot> made;
+        StarPlacer place;
+        for (int i = 0; i < Theme::Sky::StarCount; ++i) {
+            StarSpot spot;
+            spot.anchor = {place.Next(), place.Next()};
+            spot.size = Theme::Sky::StarMinSize + (Theme::Sky::StarMaxSize - Theme::Sky::StarMinSize) * place.Next();
+            spot.delay = place.Next() * Theme::Sky::StarTwinkleTime;
+            made.push_back(spot);
+        }
+        return made;
+    }();
+    return spots;
+}
+
+GameObject* AddStars(GameObject* parent)
 {
     auto* layer = Stretch(AddRect("Stars", parent));
-    StarPlacer place;
     const auto dot = platform::Sprite::Circle(16);
-    for (int i = 0; i < Theme::Sky::StarCount; ++i) {
-        const Vector2 anchor{place.Next(), place.Next()};
-        const float size = Theme::Sky::StarMinSize + (Theme::Sky::StarMaxSize - Theme::Sky::StarMinSize) * place.Next();
-        Image* star = AddSpot("Star", layer->gameObject(), anchor, {size, size}, dot, Theme::Sky::Star);
+    for (const StarSpot& spot : StarSpots()) {
+        Image* star = AddSpot("Star", layer->gameObject(), spot.anchor, {spot.size, spot.size}, dot, Theme::Sky::Star);
         // Each star keeps its own beat, so the sky never blinks as one.
         platform::UiTweens::DOFade(star, Theme::Sky::StarMinAlpha, Theme::Sky::StarTwinkleTime * 0.5f)
             ->SetEase(platform::Ease::InOutSine)
             ->SetLoops(-1, platform::LoopType::Yoyo)
-            ->SetDelay(place.Next() * Theme::Sky::StarTwinkleTime);
+            ->SetDelay(spot.delay);
     }
+    return layer->gameObject();
 }
 
 GameObject* AddClouds(GameObject* parent)
@@ -110,7 +133,7 @@ GameObject* AddClouds(GameObject* parent)
 
 BGCanvas::BGCanvas(const BGCanvas& other)
     : PersistentInstance<BGCanvas>(other), m_Canvas(other.m_Canvas), m_BGImage(other.m_BGImage),
-      m_CloudObj(other.m_CloudObj), m_GameIconRect(other.m_GameIconRect), m_GameIcon(other.m_GameIcon)
+      m_CloudObj(other.m_CloudObj), m_StarsObj(other.m_StarsObj), m_GameIconRect(other.m_GameIconRect), m_GameIcon(other.m_GameIcon)
 {
 }
 
@@ -119,6 +142,7 @@ void BGCanvas::OnCloned(const platform::CloneMap& map)
     m_Canvas = map.Map(m_Canvas.Get());
     m_BGImage = map.Map(m_BGImage.Get());
     m_CloudObj = map.Map(m_CloudObj.Get());
+    m_StarsObj = map.Map(m_StarsObj.Get());
     m_GameIconRect = map.Map(m_GameIconRect.Get());
     m_GameIcon = map.Map(m_GameIcon.Get());
 }
@@ -132,6 +156,7 @@ BGCanvas* BGCanvas::Build()
     canvas->renderMode = platform::Canvas::RenderMode::ScreenSpaceCamera;
     canvas->sortingOrder = Theme::Order::Background;
     root->AddComponent<platform::CanvasScaler>();
+    ScreenAdapter::Fit(root);
 
     Image* sky = Stretch(AddRect("BGImage", root))->gameObject()->AddComponent<Image>();
     // Drawn at the screen's own size: the software renderer copies it fastest unscaled.
@@ -140,13 +165,14 @@ BGCanvas* BGCanvas::Build()
     sky->SetSharedMaterial(platform::Material::Create(platform::MaterialEffect::HueShift));
 
     GameObject* clouds = AddClouds(root);
-    AddStars(root);
+    GameObject* stars = AddStars(root);
     GameIcon* icon = GameIcon::Build(root);
 
     auto* layer = root->AddComponent<BGCanvas>();
     layer->m_Canvas = canvas;
     layer->m_BGImage = sky;
     layer->m_CloudObj = clouds;
+    layer->m_StarsObj = stars;
     layer->m_GameIcon = icon;
     layer->m_GameIconRect = static_cast<RectTransform*>(icon->transform());
     root->SetActive(true);
@@ -179,6 +205,7 @@ void BGCanvas::EnterScene(bool isHome)
     if (GameObject* clouds = m_CloudObj.Get())
         clouds->SetActive(isHome);
     PlaceGameIcon(isHome);
+    ShowStars(isHome);
     if (isHome) {
         // A tint still running from the last game would carry its score onto home.
         StopHueAni();
@@ -191,17 +218,43 @@ void BGCanvas::PlaceGameIcon(bool isHome)
     RectTransform* rect = m_GameIconRect.Get();
     if (rect == nullptr)
         return;
-    const float scale = isHome ? 1.0f : Theme::Moon::GameSize / Theme::Moon::HomeSize;
+    // Home's moon crowns the column of the title and the modes, as home lays it out.
+    const HomeLayout::Column column = HomeLayout::ColumnFor(ScreenAdapter::LayerSize(gameObject()).y);
+    const float size = isHome ? column.moonSize : Theme::Moon::GameSize;
+    const Vector2 spot = isHome ? Vector2{0.0f, column.moonDrop} : Theme::Moon::GameSpot;
+    const float scale = size / Theme::Moon::HomeSize;
     rect->SetLocalScale({scale, scale, 1.0f});
-    if (isHome) {
-        rect->SetAnchors(HomeIconAnchor, HomeIconAnchor);
-        rect->SetAnchoredPosition({0.0f, 0.0f});
+    rect->SetAnchors(IconAnchor, IconAnchor);
+    rect->SetAnchoredPosition({spot.x, -spot.y});
+}
+
+void BGCanvas::ShowStars(bool isHome)
+{
+    GameObject* stars = m_StarsObj.Get();
+    if (stars == nullptr)
         return;
+    // Over a board every other star gathers in the band above it, in the same order; at home
+    // none stands behind the translucent mode entries.
+    const Vector2 layer = ScreenAdapter::LayerSize(stars);
+    const float band = Theme::Sky::GameStarBand / layer.y;
+    const HomeLayout::Column column = HomeLayout::ColumnFor(layer.y);
+    const float modesTop = column.modesDrop - HomeLayout::ModesHeight() / 2.0f;
+    const float modesBottom = column.modesDrop + HomeLayout::ModesHeight() / 2.0f;
+    const float modesHalfWidth = Theme::Home::ModeSize.x / 2.0f;
+    const std::vector<StarSpot>& spots = StarSpots();
+    const int count = std::min(stars->transform()->childCount(), static_cast<int>(spots.size()));
+    for (int i = 0; i < count; ++i) {
+        GameObject* star = stars->transform()->GetChild(i)->gameObject();
+        Vector2 anchor = spots[static_cast<std::size_t>(i)].anchor;
+        if (!isHome)
+            anchor.y = 1.0f - (1.0f - anchor.y) * band;
+        if (auto* rect = RectTransform::Of(star->transform()))
+            rect->SetAnchors(anchor, anchor);
+        const float drop = (1.0f - anchor.y) * layer.y;
+        const bool behindModes = drop > modesTop && drop < modesBottom &&
+                                 std::abs(anchor.x - 0.5f) * layer.x < modesHalfWidth;
+        star->SetActive(isHome ? !behindModes : i % 2 == 0);
     }
-    const std::string& scene = platform::SceneManager::activeSceneName();
-    const bool boardScene = scene == "Game" || scene == "DynamicGame";
-    rect->SetAnchors(GameIconAnchor, GameIconAnchor);
-    rect->SetAnchoredPosition(boardScene ? BoardSceneIconPosition : OtherSceneIconPosition);
 }
 
 float BGCanvas::Hue() const

@@ -35,6 +35,9 @@ public:
     // Private to this layer, so the hue never leaks into another image using the same look.
     std::shared_ptr<platform::Material> m_BGMaterial;
     platform::WeakRef<platform::GameObject> m_CloudObj;
+    // The twinkling stars; in the game-like scenes they gather above the board, so none shows
+    // through a translucent tile.
+    platform::WeakRef<platform::GameObject> m_StarsObj;
     platform::WeakRef<platform::RectTransform> m_GameIconRect;
     platform::WeakRef<GameIcon> m_GameIcon;
 
@@ -61,6 +64,7 @@ private:
     void StopHueAni();
     std::shared_ptr<platform::Tween> HueTo(float to, float time);
     void PlaceGameIcon(bool isHome);
+    void ShowStars(bool isHome);
 
     std::shared_ptr<platform::Sequence> m_HueAni;
     int m_UsedEnergy = 0;

@@ -4,6 +4,8 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseRemoteConfig.h"
 #include "analytics/GARemoteConfig.h"
+#include "analytics/GDPRConsent.h"
+#include "analytics/KochavaAttributionHandler.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
 #include "data/PlayerPrefsUtil.h"
@@ -30,6 +32,7 @@
 #include "shell/ModeItem.h"
 #include "shell/Theme.h"
 #include "shell/UIManager.h"
+#include "shell/ScreenAdapter.h"
 #include "shop/IapWrapper.h"
 #include "shop/PurchaseManager.h"
 
@@ -46,8 +49,6 @@ using platform::RectTransform;
 using platform::Sprite;
 using platform::Vector2;
 using Look = Theme::Home;
-
-constexpr float ReferenceHeight = 1920.0f;
 
 // Services the game does not have yet. Their step keeps its place in the order, and says once
 // per run that nothing answered.
@@ -66,15 +67,21 @@ void BuyProduct(const char* product, const char* place)
         ServiceUnavailable(std::string("the store gateway (purchase of ") + product + " from " + place + ")");
 }
 
+// Every home entry: the ads hear the kept consent, and a region check that has not been
+// answered yet is asked again; each choice the player makes goes to the ads.
 void RequestConsentDecision()
 {
-    ServiceUnavailable("the consent request");
+    GDPRConsent& consent = GDPRConsent::Instance();
+    consent.RegistConsentChangeCallback([](bool choice) {
+        if (AdsWrapper* ads = AdsWrapper::Instance())
+            ads->OnConsentUpdate(choice);
+    });
+    consent.OnHomeEntry();
 }
 
-// The attribution service's standard event types the retention days send.
-void SendAttributionEvent(const char* type)
+void SendAttributionEvent(platform::AttributionEventType type)
 {
-    ServiceUnavailable(std::string("the attribution service (standard event ") + type + ")");
+    KochavaAttributionHandler::SendEvent(type);
 }
 
 void ReportSpendingTier()
@@ -93,17 +100,17 @@ struct RetentionDay {
     bool (*pending)();
     void (*settle)(bool);
     AnalyticsEvents event;
-    const char* attribution;
+    platform::AttributionEventType attribution;
     bool oneDayReport;
 };
 
 constexpr RetentionDay RetentionDays[] = {
     {6, &GameDefine::IsFirstActiveSevenDay, &GameDefine::SetIsFirstActiveSevenDay, AnalyticsEvents::ActiveSevenDay,
-     "Search", false},
+     platform::AttributionEventType::Search, false},
     {2, &GameDefine::IsFirstActiveThreeDay, &GameDefine::SetIsFirstActiveThreeDay, AnalyticsEvents::ActiveThreeDay,
-     "TutorialComplete", false},
-    {0, &GameDefine::IsFristActiveOneDay, &GameDefine::SetIsFristActiveOneDay, AnalyticsEvents::ActiveOneDay, "Rating",
-     true},
+     platform::AttributionEventType::TutorialComplete, false},
+    {0, &GameDefine::IsFristActiveOneDay, &GameDefine::SetIsFristActiveOneDay, AnalyticsEvents::ActiveOneDay,
+     platform::AttributionEventType::Rating, true},
 };
 
 RectTransform* Anchored(RectTransform* rect, Vector2 anchor, Vector2 position)
@@ -126,7 +133,7 @@ ButtonTouchEffect* AddRoundButton(GameObject* parent, const char* name, char32_t
 ButtonTouchEffect* AddBottomButton(GameObject* parent, const char* name, const char* label, char32_t glyph, float x)
 {
     const Vector2 anchor{0.5f, 0.0f};
-    ButtonTouchEffect* button = AddRoundButton(parent, name, glyph, anchor, {x, ReferenceHeight - Look::BottomButtonY});
+    ButtonTouchEffect* button = AddRoundButton(parent, name, glyph, anchor, {x, Look::BottomButtonLift});
     DialogBuilder::AddText(button->gameObject(), "Label", label, Theme::Button::LabelFont, Theme::Button::LabelSize,
                            Theme::Button::Label, {0.0f, -Look::BottomLabelDrop}, {300.0f, 60.0f});
     return button;
@@ -148,12 +155,11 @@ GameObject* AddNoAds(GameObject* parent)
     return rect->gameObject();
 }
 
-GameObject* AddModeList(GameObject* parent)
+GameObject* AddModeList(GameObject* parent, float drop)
 {
-    const float height = 3.0f * Look::ModeSize.y + 2.0f * Look::ModeSpacing;
-    const float centreFromTop = Look::FirstModeY - Look::ModeSize.y / 2.0f + height / 2.0f;
+    const float height = HomeLayout::ModesHeight();
     RectTransform* rect =
-        DialogBuilder::Place("Modes", parent, {Look::ModeSize.x, height}, {0.0f, ReferenceHeight / 2.0f - centreFromTop});
+        Anchored(DialogBuilder::Place("Modes", parent, {Look::ModeSize.x, height}), {0.5f, 1.0f}, {0.0f, -drop});
     auto* layout = rect->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
     layout->spacing = Look::ModeSpacing;
     layout->childAlignment = platform::TextAnchor::UpperCenter;
@@ -170,6 +176,7 @@ GameObject* AddLayer()
     GameObject* layer = GameObject::Create<RectTransform>("HomeCanvas");
     layer->AddComponent<platform::Canvas>();
     layer->AddComponent<platform::CanvasScaler>();
+    ScreenAdapter::Fit(layer);
     layer->AddComponent<platform::GraphicRaycaster>();
     return layer;
 }
@@ -179,9 +186,11 @@ GameObject* AddLayer()
 HomeController* HomeController::Build()
 {
     GameObject* layer = AddLayer();
-    DialogBuilder::AddText(layer, "Title", "Pairwell", Look::TitleFont, Look::TitleSize, Theme::Window::Title,
-                           {0.0f, ReferenceHeight / 2.0f - Look::TitleY}, {1000.0f, Look::TitleSize * 1.4f});
-    GameObject* modes = AddModeList(layer);
+    const HomeLayout::Column column = HomeLayout::ColumnFor(ScreenAdapter::LayerSize(layer).y);
+    platform::Text* title = DialogBuilder::AddText(layer, "Title", "Pairwell", Look::TitleFont, Look::TitleSize,
+                                                   Theme::Window::Title, {}, {1000.0f, Look::TitleHeight});
+    Anchored(RectTransform::Of(title->transform()), {0.5f, 1.0f}, {0.0f, -column.titleDrop});
+    GameObject* modes = AddModeList(layer, column.modesDrop);
 
     auto* home = layer->AddComponent<HomeController>();
     home->m_ClassicMode = ModeItem::Build(modes, GameMode::Classic);
@@ -213,8 +222,7 @@ void HomeController::Start()
     if (BGCanvas* background = BGCanvas::Instance())
         background->EnterScene(true);
     GameManager* app = GameManager::Instance();
-    if (app != nullptr && app->IsFirstOpen)
-        RequestConsentDecision();
+    RequestConsentDecision();
     SendRemoteEvents();
     SendRetentionEvents(ActiveDay());
     ReportSpendingTier();

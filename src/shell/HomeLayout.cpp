@@ -7,7 +7,32 @@
 #include "shell/ButtonTouchEffect.h"
 #include "shell/Theme.h"
 
+#include <algorithm>
+
 namespace pairwell {
+
+float HomeLayout::ModesHeight()
+{
+    return 3.0f * Theme::Home::ModeSize.y + 2.0f * Theme::Home::ModeSpacing;
+}
+
+HomeLayout::Column HomeLayout::ColumnFor(float layerHeight)
+{
+    using Look = Theme::Home;
+    const float room = layerHeight - Look::StackTop - Look::StackBottom;
+    const float fixed = Look::TitleHeight + ModesHeight() + Look::MoonGap + Look::TitleGap;
+    Column column;
+    column.moonSize = std::clamp(room - fixed, Look::MinMoonSize, Theme::Moon::HomeSize);
+    // Two fifths of what is left go above the column, two below, one between its parts.
+    const float spare = std::max(0.0f, room - fixed - column.moonSize);
+    float drop = Look::StackTop + spare * 0.4f;
+    column.moonDrop = drop + column.moonSize / 2.0f;
+    drop += column.moonSize + Look::MoonGap + spare * 0.1f;
+    column.titleDrop = drop + Look::TitleHeight / 2.0f;
+    drop += Look::TitleHeight + Look::TitleGap + spare * 0.1f;
+    column.modesDrop = drop + ModesHeight() / 2.0f;
+    return column;
+}
 
 platform::Image* HomeLayout::AddImage(platform::RectTransform* rect, platform::Sprite::Ptr sprite,
                                       platform::Color color, bool takesPointer)

@@ -1,13 +1,10 @@
 #include "shell/LoadController.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "analytics/FirebaseRemoteConfig.h"
-#include "analytics/GARemoteConfig.h"
 #include "data/GameDefine.h"
 #include "data/PlayerPrefsUtil.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/sdk/AnalyticsServices.h"
 #include "platform/tasks/Wait.h"
 #include "shell/AudioManager.h"
 #include "shell/SceneController.h"
@@ -56,18 +53,8 @@ void LoadController::Start()
 void LoadController::InitManagers()
 {
     AnalyticsManager::Instance().Init();
-    StartRemoteConfiguration();
     AudioManager::Instance().Init();
     UIManager::Instance().Init();
-}
-
-// What the Firebase and GameAnalytics service adapters do once their services are up: fetch the
-// configured documents; the outcome is logged and the values apply at their next read.
-void LoadController::StartRemoteConfiguration()
-{
-    FirebaseRemoteConfig::Instance().FetchDataAsync();
-    GARemoteConfig::Instance();
-    platform::AnalyticsServices::GameAnalytics().Initialize();
 }
 
 platform::Routine LoadController::LetSceneAppear(std::shared_ptr<platform::SceneLoadOperation> load)

@@ -32,7 +32,6 @@ protected:
 
 private:
     static void InitManagers();
-    static void StartRemoteConfiguration();
     platform::Routine LetSceneAppear(std::shared_ptr<platform::SceneLoadOperation> load);
 
     static inline std::optional<Scene> s_SceneOverride;

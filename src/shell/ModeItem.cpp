@@ -123,9 +123,9 @@ ModeItem* ModeItem::Build(platform::GameObject* parent, GameMode mode)
     item->m_GameMode = mode;
     item->m_GameScene = SceneOf(mode);
     item->m_NameText = AddLine(card, "Name", std::string(GameModeName(mode)), Theme::Window::TitleFont,
-                               Look::ModeNameSize, Theme::Window::Title, 28.0f);
+                               Look::ModeNameSize, Theme::Window::Title, 30.0f);
     item->m_ScoreText = AddLine(card, "Total", fmt::format(TotalFormat, 0), Theme::Window::BodyFont,
-                                Look::ModeTotalSize, TotalColor(mode), -46.0f);
+                                Look::ModeTotalSize, TotalColor(mode), -48.0f);
     item->m_StartBtn = HomeLayout::MakeButton(card);
     return item;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/ScreenAdapter.h"
 
 namespace pairwell {
 
@@ -17,6 +18,7 @@ platform::GameObject* SceneLayerBuilder::Build(const char* layerName)
     platform::GameObject* layer = platform::GameObject::Create<platform::RectTransform>(layerName);
     layer->AddComponent<platform::Canvas>();
     layer->AddComponent<platform::CanvasScaler>();
+    ScreenAdapter::Fit(layer);
     layer->AddComponent<platform::GraphicRaycaster>();
     return layer;
 }

@@ -35,8 +35,38 @@ void ScreenAdapter::OnCloned(const platform::CloneMap& map)
     m_CanvasScaler = map.Map(m_CanvasScaler.Get());
 }
 
+ScreenAdapter* ScreenAdapter::Fit(platform::GameObject* layer)
+{
+    auto* adapter = layer->GetComponent<ScreenAdapter>();
+    if (adapter == nullptr)
+        adapter = layer->AddComponent<ScreenAdapter>();
+    adapter->Apply();
+    return adapter;
+}
+
+platform::Vector2 ScreenAdapter::LayerSize(const platform::GameObject* object)
+{
+    const platform::Vector2 reference{1080.0f, 1920.0f};
+    const platform::CanvasScaler* scaler = nullptr;
+    for (const platform::GameObject* o = object; o != nullptr; o = o->parent())
+        if (const auto* found = o->GetComponent<platform::CanvasScaler>())
+            scaler = found;
+    const platform::Vector2 screen = platform::UiSystem::ScreenSize();
+    if (scaler == nullptr || !(screen.x > 0.0f && screen.y > 0.0f))
+        return reference;
+    const float scale = scaler->ScaleFactorFor(screen);
+    return scale > 0.0f ? screen / scale : reference;
+}
+
 void ScreenAdapter::Start()
 {
+    Apply();
+}
+
+void ScreenAdapter::Apply()
+{
+    if (!m_CanvasScaler)
+        m_CanvasScaler = gameObject()->GetComponent<platform::CanvasScaler>();
     platform::CanvasScaler* scaler = m_CanvasScaler.Get();
     if (scaler == nullptr) {
         platform::Log::Warning("ScreenAdapter {}: no canvas scaler", gameObject()->name());

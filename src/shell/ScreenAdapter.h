@@ -19,6 +19,12 @@ public:
     // The scaler's match (0 follows the width, 1 the height) for a screen and a reference
     // resolution; absent when either has no height or width to compare.
     static std::optional<float> MatchFor(platform::Vector2 screenSize, platform::Vector2 referenceResolution);
+    // Gives a layer its adapter and fits its scaler to the screen at once, so a scene that lays
+    // itself out while it is built already sees its final size.
+    static ScreenAdapter* Fit(platform::GameObject* layer);
+    // The size of the screen in the units of the layer holding this object (its root layer's
+    // scaler); the reference size when there is no screen or scaler yet.
+    static platform::Vector2 LayerSize(const platform::GameObject* object);
 
     // The layer's scaler; the one beside this component unless set.
     platform::WeakRef<platform::CanvasScaler> m_CanvasScaler;
@@ -27,6 +33,9 @@ protected:
     void Awake() override;
     void Start() override;
     void OnCloned(const platform::CloneMap& map) override;
+
+private:
+    void Apply();
 };
 
 } // namespace pairwell

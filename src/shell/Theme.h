@@ -29,19 +29,27 @@ public:
         // One twinkle, dim to bright and back.
         static constexpr float StarTwinkleTime = 2.4f;
         static constexpr float StarMinAlpha = 0.25f;
+        // In the game-like scenes the stars gather in this band below the top edge, above the
+        // board.
+        static constexpr float GameStarBand = 340.0f;
     };
 
     // The moon of the game icon.
     struct Moon {
         static constexpr Color Lit = Color::FromHex(0xF6EDC4FF, true);
         static constexpr Color Mare = Color::FromHex(0xD9CFA6FF, true);
-        // Brightness and opacity left in the dark part of the disc.
+        // Brightness and opacity left in the dark part of the disc: opaque, so no star of the
+        // sky behind shows through the moon.
         static constexpr float ShadowBrightness = 0.15f;
-        static constexpr float ShadowAlpha = 0.45f;
+        static constexpr float ShadowAlpha = 1.0f;
         static constexpr Color Glow = Color::FromHex(0xF6EDC41F, true);
         static constexpr Color Sparkle = Color::FromHex(0xFFF6D8FF, true);
         static constexpr float HomeSize = 300.0f;
         static constexpr float GameSize = 140.0f;
+        // In the game-like scenes the moon hangs left of the score, below the corner button,
+        // clear of the score, the pills and the board wherever it swings (x from the middle,
+        // drop from the top edge).
+        static constexpr Vector2 GameSpot{-390.0f, 250.0f};
         // The glow reaches this far beyond the disc, as a share of its diameter.
         static constexpr float GlowScale = 2.2f;
         // The moon swings on an arc of this radius around a centre below it.
@@ -93,19 +101,18 @@ public:
         static constexpr float PillHeight = 76.0f;
         static constexpr Color MultiplierPill = Color::FromHex(0xE0AE2AFF, true);
         static constexpr Color MultiplierText = Color::FromHex(0x2A2340FF, true);
-        // Layout, in units from the screen's centre: the corner buttons and the two pills
-        // between them on the top row, the score below them, in front of the moon.
-        static constexpr float TopRowY = 866.0f;
+        // The top bar hangs from the screen's top edge: the corner buttons and the two pills
+        // between them on the top row, the score below them. Drops are from the top edge to
+        // a centre, x from the middle of the screen.
+        static constexpr float TopRowDrop = 94.0f;
         static constexpr float CornerX = 420.0f;
         static constexpr float InfoX = 150.0f;
         static constexpr Vector2 InfoPill{270.0f, PillHeight};
         static constexpr float InfoIconSize = 40.0f;
         static constexpr float InfoIconInset = 44.0f;
-        static constexpr float ScoreY = 735.0f;
-        static constexpr Vector2 ScoreBox{620.0f, ScoreSize * 1.2f};
-        // A soft patch of night behind the score keeps its digits clear of the moon.
-        static constexpr Color ScoreHalo = Color::FromHex(0x11163AB0, true);
-        static constexpr Vector2 ScoreHaloSize{560.0f, 250.0f};
+        static constexpr float ScoreDrop = 225.0f;
+        // Six digits wide; the moon hangs left of it and the pass bonus right of it.
+        static constexpr Vector2 ScoreBox{500.0f, ScoreSize * 1.1f};
         // The pairs-left number with its word after it.
         static constexpr const char* PairsWord = "left";
         static constexpr float PairsWordGap = 12.0f;
@@ -139,10 +146,15 @@ public:
         static constexpr float BadgeTextSize = 36.0f;
         static constexpr Color BarFill = Color::FromHex(0x1A1B3CE0, true);
         static constexpr float BarHeight = 340.0f;
+        // The bar's buttons and names keep this much more above its lower edge: room for the
+        // gesture bar of a phone without buttons.
+        static constexpr float GestureMargin = 40.0f;
         static constexpr float BarRadius = 60.0f;
         // Button slots of the bar, this far apart; the Swap glow rings its button.
         static constexpr float SlotSpacing = 210.0f;
         static constexpr float GlowSize = PropSize + 40.0f;
+        // While a Swap or Hint mask is up the buttons under it are dimmed, as a window dims.
+        static constexpr Color MaskDim = Color::FromHex(0x05061499, true);
         // Pressed buttons darken to this tint.
         static constexpr Color Pressed = Color::FromHex(0xC8C8C8FF, true);
     };
@@ -234,10 +246,15 @@ public:
     struct GameWindow {
         static constexpr float CardWidth = 880.0f;
         static constexpr float PanelCardHeight = 1240.0f;
+        // A card keeps at least this much of the screen around it; one too large shrinks, but
+        // never so far that its buttons (136 units) get smaller than a finger.
+        static constexpr float ScreenMargin = 40.0f;
+        static constexpr float MinFitScale = Button::MinTarget / 136.0f;
         static constexpr float ButtonWidth = 680.0f;
         static constexpr float ButtonGap = 40.0f;
         static constexpr float ButtonIconSize = 64.0f;
-        static constexpr float CloseButtonSize = 120.0f;
+        // A little over a finger, so a card shrunk to fit a short screen keeps it one.
+        static constexpr float CloseButtonSize = 136.0f;
         static constexpr float CloseIconSize = 60.0f;
         // The secondary actions beside the one accent action.
         static constexpr Color Secondary = Color::FromHex(0x44467EFF, true);
@@ -263,6 +280,7 @@ public:
         // The mode picture of the new-game question.
         static constexpr float ModeIconSize = 180.0f;
         // The first-game gift: box, lid, ribbon and the props that come out.
+        static constexpr Color GiftDim = Color::FromHex(0x050614E0, true);
         static constexpr Vector2 GiftBoxSize{380.0f, 300.0f};
         static constexpr Vector2 GiftLidSize{430.0f, 110.0f};
         static constexpr float GiftRibbonWidth = 70.0f;
@@ -287,9 +305,17 @@ public:
     struct Home {
         static constexpr FontFace TitleFont = FontFace::Bold;
         static constexpr float TitleSize = 170.0f;
-        // Centres, from the top of the screen.
-        static constexpr float TitleY = 700.0f;
-        static constexpr float FirstModeY = 1005.0f;
+        static constexpr float TitleHeight = TitleSize * 1.2f;
+        // The moon, the title and the mode entries stand as one column between the corner
+        // buttons and the bottom row: the column starts StackTop below the top edge and ends
+        // StackBottom above the lower edge. The moon keeps these gaps at least; on a short
+        // screen it shrinks (to MinMoonSize at most) before anything else does, and on a
+        // tall one the room left over is shared around the column.
+        static constexpr float StackTop = 210.0f;
+        static constexpr float StackBottom = 300.0f;
+        static constexpr float MoonGap = 20.0f;
+        static constexpr float TitleGap = 40.0f;
+        static constexpr float MinMoonSize = 150.0f;
         static constexpr Vector2 ModeSize{860.0f, 210.0f};
         static constexpr float ModeSpacing = 40.0f;
         static constexpr float ModeRadius = 44.0f;
@@ -310,8 +336,9 @@ public:
         static constexpr Vector2 NoAdsPill{280.0f, 88.0f};
         static constexpr Color NoAdsIcon = Color::FromHex(0xF0474FFF, true);
         static constexpr float NoAdsTextSize = 44.0f;
-        // The shop and statistics buttons at the bottom, with their labels below.
-        static constexpr float BottomButtonY = 1780.0f;
+        // The shop and statistics buttons at the bottom, their centres this far above the
+        // lower edge, with their labels below (clear of a gesture bar).
+        static constexpr float BottomButtonLift = 200.0f;
         static constexpr float BottomButtonGap = 320.0f;
         static constexpr float BottomLabelDrop = 96.0f;
         static constexpr Color ButtonFill = Color::FromHex(0x3F3D72D0, true);
@@ -349,8 +376,9 @@ public:
         static constexpr float BoardTop = 350.0f;
         // Free space between the board and the bottom bar.
         static constexpr float BoardGap = 20.0f;
-        // The pass owner's point bonus sits right of the score, clear of the moon and the shop.
-        static constexpr Vector2 BonusBadgePosition{320.0f, Hud::ScoreY};
+        // The pass owner's point bonus sits right of the score, clear of the moon, the shop and
+        // the pass button.
+        static constexpr Vector2 BonusBadgePosition{305.0f, -Hud::ScoreDrop};
     };
     // ---- end of the game scene values ----
     // ---- Season pass: values the season pass screens add ----
@@ -430,12 +458,12 @@ public:
         static constexpr Color BoxMedium = Color::FromHex(0xB36CF0FF, true);
         static constexpr Color BoxLarge = Color::FromHex(0xFF6F7DFF, true);
         static constexpr Color BoxRibbon = Color::FromHex(0xFFD166FF, true);
-        // The pass button of the game screens, left of the score.
-        // Left of the score, below the pause button and above the board, clear of the moon.
-        static constexpr Vector2 ButtonSize{200.0f, 150.0f};
-        static constexpr Vector2 ButtonPosition{-425.0f, Hud::ScoreY - 20.0f};
+        // The pass button of the game screens: right of the score, below the shop button and above
+        // the board, across from the moon (x from the middle, drop from the top edge).
+        static constexpr Vector2 ButtonSize{150.0f, 150.0f};
+        static constexpr Vector2 ButtonPosition{456.0f, 242.0f};
         static constexpr float ButtonDisc = 96.0f;
-        static constexpr Vector2 ButtonBar{170.0f, 22.0f};
+        static constexpr Vector2 ButtonBar{126.0f, 22.0f};
         static constexpr float ButtonLevelSize = 46.0f;
         static constexpr Color ButtonDiscFill = Color::FromHex(0x5A3F7EFF, true);
         // Dialogs of the pass.
@@ -472,18 +500,16 @@ public:
         // The highlighted words of the lessons' messages carry their own colour tags.
         static constexpr Color Highlight = Color::FromHex(0xEDB523FF, true);
         static constexpr char32_t BackGlyph = 0xe5c4; // arrow_back
-        // The pairs-left pill at the top centre, from the screen's centre.
-        static constexpr Vector2 PairsPosition{0.0f, Hud::TopRowY};
-        // The message line above the board, clear of the moon.
-        static constexpr float MessageY = 440.0f;
+        // The pairs-left pill at the top centre, hanging from the top edge.
+        static constexpr Vector2 PairsPosition{0.0f, -Hud::TopRowDrop};
+        // The lesson (its message right above its board) stands between this drop from the
+        // top edge, below the back button and the moon, and the bottom bar.
+        static constexpr float LessonTop = Moon::GameSpot.y + Moon::GameSize / 2.0f + 10.0f;
         static constexpr Vector2 MessageBox{980.0f, 300.0f};
         static constexpr float MessageSize = 56.0f;
         static constexpr FontFace MessageFont = FontFace::Bold;
-        // The board's top edge from the top of the screen, and its four rows.
-        static constexpr float BoardTop = 720.0f;
+        // The board's four rows.
         static constexpr int ShownRows = 4;
-        // The bottom bar stands this far above the screen's edge (no banner here).
-        static constexpr float BarY = 60.0f;
         // The message layer: a card in the middle of a dimmed screen, the tap label below it.
         static constexpr Vector2 MaskCardSize{900.0f, 460.0f};
         static constexpr float MaskCardY = 40.0f;
@@ -501,16 +527,12 @@ public:
     // ---- First game: values the first-game tutorial adds ----
     struct FirstGame {
         static constexpr char32_t BackGlyph = 0xe5c4; // arrow_back
-        // The message line between the score and the board, centred from the screen's centre;
-        // its texts carry their own sizes and colours.
-        static constexpr float MessageY = 395.0f;
+        // The message right above the board, below the score and the moon; its texts carry
+        // their own sizes and colours.
+        static constexpr float LessonTop = Guide::LessonTop;
         static constexpr Vector2 MessageBox{1000.0f, 350.0f};
         static constexpr float MessageSize = 50.0f;
         static constexpr FontFace MessageFont = FontFace::Bold;
-        // The board's top edge from the top of the screen; six rows fit above the bar.
-        static constexpr float BoardTop = 760.0f;
-        // No banner here: the bar stands a little above the screen's edge, clear of it.
-        static constexpr float BarY = 60.0f;
     };
     // ---- end of the first game values ----
     // ---- Shop and offers: values the shop and its windows add ----
@@ -586,6 +608,101 @@ public:
         static constexpr char32_t CalendarGlyph = 0xe8df;  // today
     };
     // ---- end of the shop values ----
+    // ---- Settings, statistics and the mode cards: values these windows add ----
+    struct Settings {
+        static constexpr Vector2 CardSize{900.0f, 1240.0f};
+        static constexpr float TitleY = 520.0f;
+        // A row of the card: icon, label and, on the right, its switch or chips.
+        static constexpr Vector2 RowSize{780.0f, 124.0f};
+        static constexpr float RowPitch = 150.0f;
+        static constexpr float FirstRowY = 330.0f;
+        static constexpr float RowIconX = -320.0f;
+        static constexpr float RowIconSize = 60.0f;
+        static constexpr float LabelX = -250.0f;
+        static constexpr float LabelWidth = 330.0f;
+        // The switch: a target of at least a finger's size around its track.
+        static constexpr Vector2 SwitchSize{180.0f, 124.0f};
+        static constexpr float SwitchX = 290.0f;
+        static constexpr Vector2 TrackSize{150.0f, 84.0f};
+        static constexpr float HandleSize = 66.0f;
+        static constexpr Color TrackOff = Color::FromHex(0x1C1D46FF, true);
+        static constexpr Color Handle = Color::White();
+        // The chips of the How to play row, one per explained mode.
+        static constexpr Vector2 ChipSize{180.0f, 120.0f};
+        static constexpr float ChipGap = 16.0f;
+        static constexpr float ChipTextSize = 36.0f;
+        // The two legal pages side by side at the bottom.
+        static constexpr Vector2 LegalSize{370.0f, 124.0f};
+        static constexpr float LegalGap = 40.0f;
+        static constexpr char32_t MusicGlyph = 0xe405;   // music_note
+        static constexpr char32_t SoundGlyph = 0xe050;   // volume_up
+        static constexpr char32_t DragGlyph = 0xe913;    // touch_app
+        static constexpr char32_t HowToGlyph = 0xe8fd;   // help_outline
+        static constexpr char32_t TermsGlyph = 0xe873;   // description
+        static constexpr char32_t PrivacyGlyph = 0xe32a; // security
+    };
+    struct ModeData {
+        static constexpr Vector2 CardSize{1000.0f, 1320.0f};
+        static constexpr float TitleY = 560.0f;
+        static constexpr float TotalCaptionY = 465.0f;
+        static constexpr float TotalY = 375.0f;
+        static constexpr float TotalSize = 100.0f;
+        static constexpr float CaptionSize = 36.0f;
+        // The window onto the strip of pages, the pages and the step between them.
+        static constexpr Vector2 ViewSize{1000.0f, 840.0f};
+        static constexpr float ViewY = -95.0f;
+        static constexpr Vector2 PageSize{740.0f, 820.0f};
+        static constexpr float PageSpacing = 50.0f;
+        static constexpr Color Page = Color::FromHex(0x3A3B72FF, true);
+        static constexpr Color PageRim = Color::FromHex(0xFFFFFF30, true);
+        static constexpr float PageRadius = 40.0f;
+        static constexpr float PageIconY = 320.0f;
+        static constexpr float PageIconSize = 110.0f;
+        // The five figures of a page, top to bottom.
+        static constexpr float FirstFigureY = 160.0f;
+        static constexpr float FigurePitch = 122.0f;
+        static constexpr Vector2 FigureSize{640.0f, 106.0f};
+        static constexpr float FigureLabelSize = 38.0f;
+        static constexpr float FigureValueSize = 64.0f;
+        static constexpr float FigureIconSize = 48.0f;
+        // The dots under the pages: the shown mode's dot larger and white.
+        static constexpr float DotsY = -570.0f;
+        static constexpr float DotGap = 56.0f;
+        static constexpr float DotOnSize = 24.0f;
+        static constexpr float DotOffSize = 20.0f;
+        static constexpr float DotOffShade = 0.6f;
+        static constexpr float DotTime = 0.1f;
+        static constexpr char32_t DoneGlyph = 0xe877;     // done_all
+        static constexpr char32_t BestGlyph = 0xea23;     // emoji_events
+        static constexpr char32_t FastestGlyph = 0xe425;  // timer
+        static constexpr char32_t TotalTimeGlyph = 0xe88b; // hourglass_empty
+        static constexpr char32_t PairsGlyph = 0xe157;    // link
+    };
+    struct ModeIntro {
+        static constexpr float CardWidth = 880.0f;
+        static constexpr float CardHeight = 820.0f;
+        static constexpr float IconY = 290.0f;
+        static constexpr float IconSize = 130.0f;
+        static constexpr float TitleY = 180.0f;
+        static constexpr float LinesY = -45.0f;
+        static constexpr Vector2 LinesBox{760.0f, 340.0f};
+        static constexpr float LineSize = 42.0f;
+        static constexpr float PlayY = -310.0f;
+    };
+    // ---- end of the settings, statistics and mode card values ----
+    // ---- Consent window: values the consent window adds ----
+    struct ConsentWindow {
+        static constexpr float CardHeight = 1040.0f;
+        static constexpr float BoxSize = 132.0f;     // the whole row takes the finger
+        static constexpr float MarkBoxSize = 72.0f;  // the drawn box
+        static constexpr float MarkRadius = 16.0f;
+        static constexpr float MarkSize = 60.0f;
+        static constexpr char32_t PrivacyGlyph = 0xe32a; // security
+        static constexpr char32_t CheckGlyph = 0xe5ca;   // check
+        static constexpr Color BoxFill = Color::FromHex(0x1C1D46FF, true);
+        static constexpr Color BoxRim = Color::FromHex(0xFFFFFF66, true);
+    };
+    // ---- end of the consent window values ----
 };
 
 } // namespace pairwell

@@ -11,6 +11,7 @@
 #include "shell/EventManager.h"
 #include "shell/EventNames.h"
 #include "shell/MessagePanel.h"
+#include "shell/ScreenAdapter.h"
 
 #include <algorithm>
 #include <utility>
@@ -39,6 +40,7 @@ void UIManager::CreateLayer()
     auto* scaler = layer->AddComponent<platform::CanvasScaler>();
     scaler->uiScaleMode = platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080.0f, 1920.0f};
+    ScreenAdapter::Fit(layer);
     layer->AddComponent<platform::GraphicRaycaster>();
     m_Canvas = canvas;
 }

@@ -73,8 +73,8 @@ void IapWrapper::Start() { isRestore = true; }
 
 void IapWrapper::OnDestroy()
 {
-    if (m_Attached)
-        platform::InAppPurchasing::Instance().Detach(*this);
+    if (platform::InAppPurchasing* store = platform::InAppPurchasing::Installed(); m_Attached && store != nullptr)
+        store->Detach(*this);
     m_Attached = false;
     controller = nullptr;
     extensions = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameDefine.h"
 #include "platform/sdk/StoreController.h"
 #include "shell/PersistentInstance.h"
 
@@ -25,7 +26,7 @@ class IapWrapper : public PersistentInstance<IapWrapper>, public platform::Store
 public:
     static constexpr const char* GooglePlay = "GooglePlay";
     static constexpr const char* AppleAppStore = "AppleAppStore";
-    static constexpr const char* SessionInstallNetworkKey = "SessionInstallNetwork";
+    static constexpr const char* SessionInstallNetworkKey = GameDefine::SessionInstallNetworkKey;
     static constexpr const char* DefaultInstallNetwork = "Organic";
     static constexpr const char* NetworkMessage = "Please check the network";
 

@@ -78,20 +78,31 @@ void PurchaseManager::InitProductData()
         gateway->Initialize();
 }
 
-// Stored as id, time, id, time, ...; an unpaired last piece is a record without id.
+// Stored as id, time, id, time, ...; an unpaired last piece is a record without id. The text of
+// unreadable records moves to a key of its own, so the list stays readable and nothing is lost.
 void PurchaseManager::InitPurchaseData()
 {
     m_PurchasedList.clear();
     const std::vector<std::string> pieces = PlayerPrefsUtil::GetStringList(GameDefine::PurchaseDataListKey);
-    std::size_t unreadable = 0;
+    std::vector<std::string> unreadable;
     for (std::size_t i = 0; i < pieces.size(); i += 2) {
-        PurchaseData record = i + 1 < pieces.size() ? PurchaseData::FromPieces(pieces[i], pieces[i + 1]) : PurchaseData{};
-        if (record.m_ID.empty())
-            ++unreadable;
+        const bool paired = i + 1 < pieces.size();
+        PurchaseData record = paired ? PurchaseData::FromPieces(pieces[i], pieces[i + 1]) : PurchaseData{};
+        if (record.m_ID.empty()) {
+            unreadable.push_back(pieces[i]);
+            if (paired)
+                unreadable.push_back(pieces[i + 1]);
+        }
         m_PurchasedList.push_back(std::move(record));
     }
-    if (unreadable > 0)
-        Log::Warning("PurchaseManager: {} stored purchase records are unreadable and count 0", unreadable);
+    if (unreadable.empty())
+        return;
+    Log::Warning("PurchaseManager: {} stored purchase records are unreadable; they count 0 and are kept under {}",
+                 unreadable.size(), UnreadablePurchaseDataKey);
+    std::vector<std::string> kept = PlayerPrefsUtil::GetStringList(UnreadablePurchaseDataKey);
+    kept.insert(kept.end(), unreadable.begin(), unreadable.end());
+    PlayerPrefsUtil::SetStringList(UnreadablePurchaseDataKey, kept);
+    SavePurchaseData();
 }
 
 bool PurchaseManager::IsPurchaseUser() const { return PlayerPrefsUtil::GetBool(PurchaseUser, false); }

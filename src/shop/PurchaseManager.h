@@ -20,6 +20,8 @@ public:
     static constexpr const char* TenPassSaleID = "tp_pass";
     static constexpr const char* PurchaseUser = "PurchaseUser";
     static constexpr const char* RemoveAdsID = "tp_remove_ads";
+    // The text of stored records that could not be read, kept as it was.
+    static constexpr const char* UnreadablePurchaseDataKey = "PurchaseDataListUnreadable";
 
     void Destroy() override;
     void InitProductData();

@@ -16,6 +16,7 @@
 #include "tutorial/FirstGuideController.h"
 #include "tutorial/GuideCheckerBoard.h"
 #include "tutorial/GuideFuncIcon.h"
+#include "tutorial/GuideLayout.h"
 #include "tutorial/GuideMaskLayer.h"
 
 #include <string>
@@ -55,7 +56,9 @@ FirstGuideController* FirstGameSceneBuilder::Build()
     // Drawing order: the board, the heads-up display over it, then what covers the scene.
     BuildBoard(root, *guide);
     BuildTopBar(root, *guide);
-    BuildBottomBar(root, *guide);
+    if (RectTransform* bar = BuildBottomBar(root, *guide))
+        GuideLayout::PlaceLesson(RectOf(guide->m_GuideText.Get()), RectOf(guide->m_CheckerBoard.Get()), Look::LessonTop,
+                                 bar->anchoredPosition().y + bar->sizeDelta().y);
     BuildFlyingPoints(root, *guide);
     BuildOverlays(root, *guide);
     // As a scene from the editor would, it comes laid out.
@@ -63,15 +66,10 @@ FirstGuideController* FirstGameSceneBuilder::Build()
     return guide;
 }
 
-// Six rows hanging from a fixed line below the message.
+// Six rows right below the message (placed once the bar stands).
 void FirstGameSceneBuilder::BuildBoard(GameObject* root, FirstGuideController& guide)
 {
     GuideCheckerBoard* board = GuideCheckerBoard::Build(root, FirstGuideController::ShownRows);
-    if (RectTransform* rect = RectOf(board)) {
-        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        rect->SetPivot({0.5f, 1.0f});
-        rect->SetAnchoredPosition({0.0f, -Look::BoardTop});
-    }
     Rename(board, "CheckerBoard");
     guide.m_CheckerBoard = board;
 }
@@ -90,18 +88,19 @@ void FirstGameSceneBuilder::BuildTopBar(GameObject* root, FirstGuideController& 
     guide.m_ScoreText = score;
     guide.m_ScoreTargetRect = RectOf(score);
     platform::Text* message = DialogBuilder::AddText(root, "GuideText", "", Look::MessageFont, Look::MessageSize,
-                                                     Theme::Hud::Text, {0.0f, Look::MessageY}, Look::MessageBox);
+                                                     Theme::Hud::Text, {}, Look::MessageBox);
     guide.m_GuideText = message;
 }
 
 // Add waits hidden in the bar until its step.
-void FirstGameSceneBuilder::BuildBottomBar(GameObject* root, FirstGuideController& guide)
+RectTransform* FirstGameSceneBuilder::BuildBottomBar(GameObject* root, FirstGuideController& guide)
 {
-    RectTransform* bar = HudBuilder::AddBottomBar(root, Look::BarY);
+    RectTransform* bar = HudBuilder::AddBottomBar(root);
     const HudBuilder::FuncButton add = HudBuilder::AddAddButton(bar->gameObject());
     guide.m_AddBtn = add.button;
     guide.m_AddBtnState = add.look;
     guide.m_AddRect = add.rect;
+    return bar;
 }
 
 void FirstGameSceneBuilder::BuildFlyingPoints(GameObject* root, FirstGuideController& guide)

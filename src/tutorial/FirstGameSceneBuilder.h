@@ -4,6 +4,7 @@ namespace pairwell {
 
 namespace platform {
 class GameObject;
+class RectTransform;
 }
 
 class FirstGuideController;
@@ -23,7 +24,7 @@ public:
 private:
     static void BuildBoard(platform::GameObject* root, FirstGuideController& guide);
     static void BuildTopBar(platform::GameObject* root, FirstGuideController& guide);
-    static void BuildBottomBar(platform::GameObject* root, FirstGuideController& guide);
+    static platform::RectTransform* BuildBottomBar(platform::GameObject* root, FirstGuideController& guide);
     static void BuildFlyingPoints(platform::GameObject* root, FirstGuideController& guide);
     static void BuildOverlays(platform::GameObject* root, FirstGuideController& guide);
 };

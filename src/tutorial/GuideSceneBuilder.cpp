@@ -16,6 +16,7 @@
 #include "tutorial/GuideCheckerBoard.h"
 #include "tutorial/GuideController.h"
 #include "tutorial/GuideFuncIcon.h"
+#include "tutorial/GuideLayout.h"
 #include "tutorial/GuideMaskLayer.h"
 
 #include <array>
@@ -60,6 +61,9 @@ GuideController* GuideSceneBuilder::Build()
     BuildBoard(*guide, root);
     BuildTop(*guide, root);
     BuildBottomBar(*guide, root);
+    if (RectTransform* bar = RectOf(guide->m_BtnCanvasGroup.Get()))
+        GuideLayout::PlaceLesson(RectOf(guide->m_GuideText.Get()), RectOf(guide->m_CheckerBoard.Get()), Look::LessonTop,
+                                 bar->anchoredPosition().y + bar->sizeDelta().y);
     BuildOverlays(*guide, root);
     platform::Canvas::ForceUpdateCanvases();
     return guide;
@@ -68,12 +72,8 @@ GuideController* GuideSceneBuilder::Build()
 void GuideSceneBuilder::BuildBoard(GuideController& guide, GameObject* root)
 {
     GuideCheckerBoard* board = GuideCheckerBoard::Build(root, Look::ShownRows);
-    if (RectTransform* rect = RectOf(board)) {
-        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        rect->SetPivot({0.5f, 1.0f});
-        rect->SetAnchoredPosition({0.0f, -Look::BoardTop});
+    if (RectTransform* rect = RectOf(board))
         rect->gameObject()->SetName("CheckerBoard");
-    }
     guide.m_CheckerBoard = board;
 }
 
@@ -89,12 +89,12 @@ void GuideSceneBuilder::BuildTop(GuideController& guide, GameObject* root)
         pill->SetAnchoredPosition(Look::PairsPosition);
     guide.m_HintTipRect = pill;
     guide.m_GuideText = DialogBuilder::AddText(root, "GuideText", "", Look::MessageFont, Look::MessageSize,
-                                               Theme::Hud::Text, {0.0f, Look::MessageY}, Look::MessageBox);
+                                               Theme::Hud::Text, {}, Look::MessageBox);
 }
 
 void GuideSceneBuilder::BuildBottomBar(GuideController& guide, GameObject* root)
 {
-    RectTransform* bar = HudBuilder::AddBottomBar(root, Look::BarY);
+    RectTransform* bar = HudBuilder::AddBottomBar(root);
     GameObject* object = bar->gameObject();
     object->SetName("BtnCanvasGroup");
     guide.m_BtnCanvasGroup = object->AddComponent<platform::CanvasGroup>();
@@ -119,10 +119,7 @@ void GuideSceneBuilder::BuildBottomBar(GuideController& guide, GameObject* root)
 // The mask covers every button but Swap, which is added after it so it stays reachable.
 void GuideSceneBuilder::BuildSwapLook(GuideController& guide, GameObject* bar)
 {
-    RectTransform* mask = DialogBuilder::Stretch("SwapMaskObj", bar);
-    HudBuilder::AddImage(mask, nullptr, platform::Color(0.0f, 0.0f, 0.0f, 0.0f), true);
-    mask->gameObject()->SetActive(false);
-    guide.m_SwapMaskObj = mask->gameObject();
+    guide.m_SwapMaskObj = HudBuilder::AddBarMask(bar, "SwapMaskObj")->gameObject();
     const HudBuilder::FuncButton swap =
         HudBuilder::AddFuncButton(bar, "SwapPropBtn", Theme::Glyph::SwapHoriz, "Swap", HudBuilder::SlotPosition(1));
     guide.m_SwapPropBtn = swap.button;

@@ -29,6 +29,30 @@ TEST(AppSettingsRead, ReadsTheDocumentUrls)
     EXPECT_EQ(settings.gameAnalyticsRemoteConfigUrl, "http://127.0.0.1/b");
 }
 
+TEST(AppSettingsRead, ReadsTheConsentAttributionAndServiceSettings)
+{
+    const AppSettings settings = AppSettings::Parse(R"({"consentConfigUrl": "https://c.example/check",
+        "attribution": "{\"network\":\"Facebook\"}", "facebookDeferredLink": "app://open?a=1",
+        "facebookAppId": "123", "facebookInitSucceeds": false, "firebaseAvailable": false,
+        "flurryApiKey": "ABCDEFGHIJ0123456789"})");
+    EXPECT_EQ(settings.consentConfigUrl, "https://c.example/check");
+    EXPECT_EQ(settings.attribution, R"({"network":"Facebook"})");
+    EXPECT_EQ(settings.facebookDeferredLink, "app://open?a=1");
+    EXPECT_EQ(settings.facebookAppId, "123");
+    EXPECT_FALSE(settings.facebookInitSucceeds);
+    EXPECT_FALSE(settings.firebaseAvailable);
+    EXPECT_EQ(settings.flurryApiKey, "ABCDEFGHIJ0123456789");
+
+    // Left out: no consent address, no attribution or link, the services on.
+    const AppSettings defaults = AppSettings::Parse("{}");
+    EXPECT_TRUE(defaults.consentConfigUrl.empty());
+    EXPECT_TRUE(defaults.attribution.empty());
+    EXPECT_TRUE(defaults.facebookDeferredLink.empty());
+    EXPECT_TRUE(defaults.facebookInitSucceeds);
+    EXPECT_TRUE(defaults.firebaseAvailable);
+    EXPECT_EQ(defaults.flurryApiKey.size(), 20u);
+}
+
 TEST(AppSettingsRead, ReadsTheAdSettingsAndRefusesAFillRateOutsideZeroToOne)
 {
     const AppSettings settings = AppSettings::Parse(
@@ -80,6 +104,27 @@ TEST(AppSettingsRead, MalformedTextGivesTheDefaultsWithALogLine)
     }
     // A field of the wrong kind keeps its default.
     EXPECT_TRUE(AppSettings::Parse(R"({"firebaseRemoteConfigUrl": 7})").firebaseRemoteConfigUrl.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AppSettingsRead, TheLegalPagesHaveWorkingDefaultsAndTakeOnlyWebAddresses)
+{
+    const pairwell::NativeUtil::Addresses defaults;
+    EXPECT_EQ(pairwell::AppSettings::Parse("{}").legalPages.privacyPolicy, defaults.privacyPolicy);
+    EXPECT_EQ(pairwell::AppSettings::Parse("{}").legalPages.termsOfUse, defaults.termsOfUse);
+    const auto read = pairwell::AppSettings::Parse(
+        R"({"privacyPolicyUrl": "https://example.org/p", "termsOfUseUrl": "http://example.org/t?a=1"})");
+    EXPECT_EQ(read.legalPages.privacyPolicy, "https://example.org/p");
+    EXPECT_EQ(read.legalPages.termsOfUse, "http://example.org/t?a=1");
+    for (const char* bad : {R"({"privacyPolicyUrl": "file:///etc/passwd"})", R"({"privacyPolicyUrl": "-a https://x.org"})",
+                            R"({"privacyPolicyUrl": "https://x.org/a; rm -rf ~"})", R"({"privacyPolicyUrl": 7})"}) {
+        pairwell::testsupport::LogCapture log;
+        EXPECT_EQ(pairwell::AppSettings::Parse(bad).legalPages.privacyPolicy, defaults.privacyPolicy) << bad;
+        EXPECT_TRUE(log.Contains("privacyPolicyUrl", pairwell::platform::LogLevel::Warning)) << bad;
+    }
 }
 
 } // namespace

@@ -487,14 +487,23 @@ protected:
         m_Home = looks[0].ui;
     }
 
-    // A new game of the mode; the back key in it changes nothing.
+    // A new game of the mode; the back key in it changes nothing. Dynamic and Survival first
+    // show the card that explains them, which the back key puts away.
     Screen StartMode(const ModeCase& c)
     {
         RunScript script = EnterMode(c.entry);
+        const bool explained = c.mode != GameMode::Classic;
+        if (explained)
+            script.Back().Wait(WindowMoves).Look();
         script.Back().Wait(Moment).Look();
         auto looks = Run(std::string(c.step) + "-new", script);
-        if (looks.size() != 2u)
+        if (looks.size() != (explained ? 3u : 2u))
             return {};
+        if (explained) {
+            EXPECT_EQ(Windows(looks[0].ui), std::vector<std::string>{"ModeIntroDialog"}) << "no card on the first entry";
+            looks.erase(looks.begin());
+            EXPECT_TRUE(Windows(looks[0].ui).empty()) << "the back key leaves the card open";
+        }
         ExpectGameScene(looks[0], c.scene);
         EXPECT_EQ(TextOf(looks[0].ui, "ScoreText"), "0");
         for (const auto& [pos, cell] : ShownBoard(looks[0]))

@@ -81,6 +81,8 @@ TEST(ScriptParse, EveryMalformedLineIsNamedWithItsNumber)
         {"tap 540 nan", "script.txt:1: tap needs two numbers"},
         {"tap 1081 960", "script.txt:1: tap is outside the 1080 x 1920 screen"},
         {"tap -1 960", "script.txt:1: tap is outside the 1080 x 1920 screen"},
+        {"tap 540 -961", "script.txt:1: tap is above or below every screen (y from -960 to 2880)"},
+        {"down 540 2881", "script.txt:1: down is above or below every screen (y from -960 to 2880)"},
         {"down 1 2\n\n# c\ndown 3 4", "script.txt:4: down needs the pointer up first"},
         {"down 1 2\ntap 3 4", "script.txt:2: tap needs the pointer up first"},
         {"move 1 2", "script.txt:1: move needs the pointer held down (down first)"},

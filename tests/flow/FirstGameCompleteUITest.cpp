@@ -1,7 +1,11 @@
 #include "FlowWindowFixture.h"
 
+#include "analytics/AnalyticsEvents.h"
+#include "data/GameMode.h"
+#include "data/PlayerDataModule.h"
 #include "flow/FirstGameCompleteUI.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,27 @@ TEST_F(FirstGameCompleteUITest, ATapBeforeTheGiftIsOpenDoesNothing)
     RunFrames(3);
     EXPECT_EQ(PlayCount("click"), 0);
     EXPECT_FALSE(SceneController::Instance().m_IsLoading);
+}
+
+// The props that come out are the player's own, each with the count it has now; showing them
+// changes none.
+TEST_F(FirstGameCompleteUITest, TheGiftShowsEachPropWithTheCountThePlayerHolds)
+{
+    constexpr PropType Types[] = {PropType::Undo, PropType::Shuffle, PropType::Swap, PropType::Hint};
+    PlayerDataModule& player = PlayerDataModule::Instance();
+    player.AddProp(PropType::Swap, 5, ResourceType::Reward, AnalyticPropCart::DailyReward, true);
+    int before[4] = {};
+    for (int i = 0; i < 4; ++i)
+        before[i] = player.GetPropNum(Types[i]);
+    m_Panel->Show();
+    RunTo(3.0f);
+    ASSERT_TRUE(PropsShown());
+    for (int i = 0; i < 4; ++i) {
+        const platform::Text* count = m_Panel->m_PropCountTexts[static_cast<std::size_t>(i)].Get();
+        ASSERT_NE(count, nullptr) << i;
+        EXPECT_EQ(count->text(), std::to_string(before[i])) << "prop " << i;
+        EXPECT_EQ(player.GetPropNum(Types[i]), before[i]) << "prop " << i << " is only shown";
+    }
 }
 
 } // namespace

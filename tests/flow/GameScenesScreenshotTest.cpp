@@ -215,6 +215,11 @@ protected:
             ASSERT_EQ(TapOnePair().size(), 2u) << "pair " << i;
             LetAnimationsEnd();
         }
+        Refresh();
+    }
+
+    void ShowHint()
+    {
         Tap("HintPropBtn");
         RunFrames(FramesPerSecond / 2);
         Refresh();
@@ -262,7 +267,7 @@ TEST_P(GameScenesScreenshotTest, EachSceneShowsScoreTimePairsBadgeBoardAndTheBar
     }
 }
 
-TEST_P(GameScenesScreenshotTest, MidGameEachSceneShowsTheAccentAddTheHintPairAndTheScoreOnTop)
+TEST_P(GameScenesScreenshotTest, MidGameEachSceneShowsTheAccentAddTheScoreOnTopAndTheHintPairOverADimmedBar)
 {
     for (pairwell::Scene scene : {pairwell::Scene::Game, pairwell::Scene::DynamicGame, pairwell::Scene::SurvivalGame}) {
         SCOPED_TRACE(std::string(SceneName(scene)));
@@ -291,16 +296,40 @@ TEST_P(GameScenesScreenshotTest, MidGameEachSceneShowsTheAccentAddTheHintPairAnd
             EXPECT_LT(value.xMax(), shop.x) << pill;
         }
 
-        int hinted = 0;
-        for (const UiDump::Node* cell : Cells())
-            hinted += Near(TileOf(cell->rect), Theme::Cell::HintTile, 0.12f) ? 1 : 0;
-        EXPECT_EQ(hinted, 2) << "the Hint pair on its warm gold tiles";
-
         const platform::RectF badge = Within("UndoPropBtn", "RedPoint").rect;
         const Color red = Theme::Button::Badge;
         EXPECT_GT(Share(badge, Count(badge, [red](Color c) { return Near(c, red, 0.1f); })), 0.3f)
             << "Undo, usable now, shows its red count badge";
+
+        // While the Hint pair is shown, its mask covers the bar: the buttons look covered.
+        const float litAdd = AccentShare(Node("AddBtn").rect);
+        ShowHint();
+        Capture(scene, "hint");
+        int hinted = 0;
+        for (const UiDump::Node* cell : Cells())
+            hinted += Near(TileOf(cell->rect), Theme::Cell::HintTile, 0.12f) ? 1 : 0;
+        EXPECT_EQ(hinted, 2) << "the Hint pair on its warm gold tiles";
+        EXPECT_LT(AccentShare(Node("AddBtn").rect), litAdd / 2.0f) << "Add dimmed under the Hint mask";
+        EXPECT_LT(Share(badge, Count(badge, [red](Color c) { return Near(c, red, 0.1f); })), 0.1f)
+            << "Undo's badge dimmed under the Hint mask";
     }
+}
+
+// An armed Swap covers the other buttons of the bar with its mask: they look covered, so the
+// player sees why they do not answer; Swap itself, which takes the swap back, stays bright.
+TEST_P(GameScenesScreenshotTest, AnArmedSwapDimsTheButtonsItsMaskCoversButNotSwap)
+{
+    PlayOnePair(pairwell::Scene::Game);
+    Capture(pairwell::Scene::Game, "swap_before");
+    const float shuffle = WhiteShare("ShufflePropBtn");
+    const float swap = WhiteShare("SwapPropBtn");
+    ASSERT_GT(shuffle, 0.01f);
+    Tap("SwapPropBtn");
+    RunFrames(FramesPerSecond / 2);
+    Refresh();
+    Capture(pairwell::Scene::Game, "swap_armed");
+    EXPECT_LT(WhiteShare("ShufflePropBtn"), shuffle / 3.0f) << "Shuffle under the mask";
+    EXPECT_GT(WhiteShare("SwapPropBtn"), swap / 2.0f) << "Swap above it";
 }
 
 TEST_P(GameScenesScreenshotTest, AFreshClassicGameShowsDimmedDiscsAndSkyBelowItsRows)

@@ -47,8 +47,9 @@ TEST_F(PassButtonSceneTest, EveryGameScreenShowsThePassButtonClearOfTheHudAndThe
         for (const char* other : {"ScoreText", "TimeInfo", "PairsInfo", "PauseBtn", "StoreBtn", "ShowRect"})
             EXPECT_FALSE(Overlap(button.rect, Node(other).rect)) << other;
         // The moon of the sky swings behind the score.
-        if (const UiDump::Node* moon = FindNode(m_Screen, "Moon"))
+        if (const UiDump::Node* moon = FindNode(m_Screen, "Moon")) {
             EXPECT_FALSE(Overlap(button.rect, moon->rect)) << "Moon";
+        }
         const platform::RectF r = button.rect;
         EXPECT_TRUE(r.x >= 0.0f && r.y >= 0.0f && r.x + r.w <= 1080.0f && r.y + r.h <= 1920.0f) << "on screen";
         SceneManager::LoadScene("Home");

@@ -13,11 +13,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/BGCanvas.h"
+#include "shell/HomeLayout.h"
 #include "shell/Theme.h"
 #include "support/PlatformFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -190,13 +192,16 @@ struct SceneCase {
 
 TEST_F(BGCanvasTest, EnterScenePlacesTheIconAndShowsCloudsAndLightOnlyAtHome)
 {
+    // Home's moon crowns its column; in every other scene it hangs left of the score.
+    const HomeLayout::Column home = HomeLayout::ColumnFor(1920.0f);
+    const Vector2 game{Theme::Moon::GameSpot.x, -Theme::Moon::GameSpot.y};
     const SceneCase cases[] = {
-        {"Home", true, {0.5f, 0.778125f}, {0.0f, 0.0f}},
-        {"Game", false, {0.5f, 1.0f}, {12.0f, -300.0f}},
-        {"DynamicGame", false, {0.5f, 1.0f}, {12.0f, -300.0f}},
-        {"SurvivalGame", false, {0.5f, 1.0f}, {12.0f, -262.0f}},
-        {"Guide", false, {0.5f, 1.0f}, {12.0f, -262.0f}},
-        {"FirstGame", false, {0.5f, 1.0f}, {12.0f, -262.0f}},
+        {"Home", true, {0.5f, 1.0f}, {0.0f, -home.moonDrop}},
+        {"Game", false, {0.5f, 1.0f}, game},
+        {"DynamicGame", false, {0.5f, 1.0f}, game},
+        {"SurvivalGame", false, {0.5f, 1.0f}, game},
+        {"Guide", false, {0.5f, 1.0f}, game},
+        {"FirstGame", false, {0.5f, 1.0f}, game},
     };
     for (const SceneCase& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -213,6 +218,55 @@ TEST_F(BGCanvasTest, EnterScenePlacesTheIconAndShowsCloudsAndLightOnlyAtHome)
         EXPECT_EQ(IconRect()->anchoredPosition(), c.position);
         EXPECT_FLOAT_EQ(m_Layer->Hue(), c.isHome ? 0.0f : 0.3f);
     }
+}
+
+// Over a board no star may show through a translucent tile: they gather above it. Home shows
+// them where they were, but for those behind its translucent mode entries.
+TEST_F(BGCanvasTest, OverABoardTheStarsShineOnlyAboveItAndHomeGetsThemBack)
+{
+    const auto starsOf = [this] {
+        std::vector<RectTransform*> shining;
+        GameObject* stars = m_Layer->m_StarsObj.Get();
+        for (int i = 0; stars != nullptr && i < stars->transform()->childCount(); ++i) {
+            GameObject* star = stars->transform()->GetChild(i)->gameObject();
+            if (star->activeSelf())
+                shining.push_back(RectTransform::Of(star->transform()));
+        }
+        return shining;
+    };
+    Enter("Home");
+    m_Layer->EnterScene(true);
+    const std::vector<RectTransform*> all = starsOf();
+    EXPECT_GT(all.size(), static_cast<std::size_t>(Theme::Sky::StarCount) / 2);
+    EXPECT_LT(all.size(), static_cast<std::size_t>(Theme::Sky::StarCount)) << "none behind the mode entries";
+    const HomeLayout::Column column = HomeLayout::ColumnFor(1920.0f);
+    for (RectTransform* star : all) {
+        const float drop = (1.0f - star->anchorMin().y) * 1920.0f;
+        const bool inColumn = std::abs(star->anchorMin().x - 0.5f) * 1080.0f < Theme::Home::ModeSize.x / 2.0f;
+        EXPECT_FALSE(inColumn && std::abs(drop - column.modesDrop) < HomeLayout::ModesHeight() / 2.0f)
+            << "a star behind the mode entries";
+    }
+    std::vector<Vector2> homeAnchors;
+    for (RectTransform* star : all)
+        homeAnchors.push_back(star->anchorMin());
+    const float lowest = std::min_element(all.begin(), all.end(), [](auto* a, auto* b) {
+                             return a->anchorMin().y < b->anchorMin().y;
+                         })[0]->anchorMin().y;
+    EXPECT_LT(lowest, 0.5f) << "home's stars fill the sky";
+
+    Enter("Game");
+    m_Layer->EnterScene(false);
+    const std::vector<RectTransform*> above = starsOf();
+    EXPECT_GE(above.size(), 5u) << "a few stars still twinkle";
+    for (RectTransform* star : above)
+        EXPECT_GE(star->anchorMin().y, 1.0f - Theme::Sky::GameStarBand / 1920.0f - 0.001f);
+
+    Enter("Home");
+    m_Layer->EnterScene(true);
+    const std::vector<RectTransform*> back = starsOf();
+    ASSERT_EQ(back.size(), homeAnchors.size());
+    for (std::size_t i = 0; i < back.size(); ++i)
+        EXPECT_EQ(back[i]->anchorMin(), homeAnchors[i]) << "star " << i << " is back in its place";
 }
 
 TEST_F(BGCanvasTest, HomeStopsATintStillRunningFromTheGame)

@@ -1,6 +1,7 @@
 #include "shell/HomeController.h"
 
 #include "ads/AdsWrapper.h"
+#include "data/PrefsText.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/UIManager.h"
@@ -254,6 +255,22 @@ TEST_F(HomeControllerTest, TheCornerAndBottomButtonsReportAndOpenTheirWindows)
     }
     for (const Case& c : cases)
         platform::Resources::Unregister(std::string(c.folder) + "/" + c.window);
+}
+
+TEST_F(HomeControllerTest, EveryHomeStartReportsTheSpendingTierOfThePurchaseRecords)
+{
+    // Two packs of 5.99: past five dollars and past the small spender's threshold.
+    const std::string record = "tp_bundle_2," + PrefsText::FormatDateTime(Now());
+    PlayerPrefsUtil::SetString(GameDefine::PurchaseDataListKey, record + "," + record);
+    Launch();
+    EXPECT_EQ(TakeReports({"engine SendIAPLevelEvent", "engine SendEvent aeo_total", "fb SendTotalPurchase"}),
+              (std::vector<std::string>{"engine SendIAPLevelEvent SmallIAP", "engine SendEvent aeo_total_purchase_5",
+                                        "fb SendTotalPurchase5Event", "engine SendEvent aeo_total_purchase_10",
+                                        "fb SendTotalPurchase10Event"}));
+    ShowHome();
+    EXPECT_EQ(TakeReports({"engine SendIAPLevelEvent", "engine SendEvent aeo_total"}),
+              (std::vector<std::string>{"engine SendEvent aeo_total_purchase_5", "engine SendEvent aeo_total_purchase_10"}))
+        << "a level once, the totals at every start";
 }
 
 TEST_F(HomeControllerTest, TheFirstFrameShowsHomeOnTheSkyAndReportsIt)

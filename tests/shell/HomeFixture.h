@@ -31,6 +31,7 @@
 #include "support/PlatformFixture.h"
 #include "support/RecordingPlatform.h"
 #include "support/TempFolder.h"
+#include "shop/PurchaseManager.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,8 @@ protected:
             GARemoteConfig::Instance().Destroy();
         if (PlayerDataModule::CheckInstance())
             PlayerDataModule::Instance().Destroy();
+        if (PurchaseManager::CheckInstance())
+            PurchaseManager::Instance().Destroy();
         if (EventManager::CheckInstance())
             EventManager::Instance().Destroy();
         AnalyticsManager::SetAdapterFactories({});

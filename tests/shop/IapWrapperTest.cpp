@@ -1,3 +1,4 @@
+#include "ads/AdsFixture.h"
 #include "ads/AdsWrapper.h"
 #include "data/GameDefine.h"
 #include "platform/sdk/ReceiptSignature.h"
@@ -70,6 +71,29 @@ TEST_F(IapWrapperTest, NoAdsFromHomeRemovesAdsReportsOnceAndIsRestoredWithoutRep
     EXPECT_EQ(CountOf("PurchaseSuccess"), 0);
     EXPECT_TRUE(OpenWindows().empty());
     EXPECT_EQ(PurchaseManager::Instance().GetPurchasedList().size(), 1u);
+}
+
+TEST_F(IapWrapperTest, RemovingAdsTakesTheBannerAndTheMediumRectangleAwayAndEveryNoAdsElementHears)
+{
+    ads_test::ScriptedAdsImpl* adapter = nullptr;
+    AdsWrapper::SetAdapterFactory([&adapter](platform::GameObject& object) {
+        adapter = object.AddComponent<ads_test::ScriptedAdsImpl>();
+        return adapter;
+    });
+    platform::GameObject::Create("AdsWrapper")->AddComponent<AdsWrapper>();
+    RunFrames(1);
+    ASSERT_NE(adapter, nullptr);
+    int noAdsUpdates = 0;
+    EventManager::Instance().RegisterEvent(EventNames::IAP_EVENT_UPDATE_NO_ADS_STATE,
+                                           EventDelegateCallback(this, &noAdsUpdates, [&noAdsUpdates](const EventInfo&) { ++noAdsUpdates; }));
+    StartRun();
+    EXPECT_EQ(noAdsUpdates, 1) << "the store's answer";
+    adapter->m_Calls.clear();
+    Buy("tp_remove_ads", "Home");
+    EXPECT_EQ(noAdsUpdates, 2);
+    EXPECT_EQ(std::count(adapter->m_Calls.begin(), adapter->m_Calls.end(), "RemoveBanner"), 1);
+    EXPECT_EQ(std::count(adapter->m_Calls.begin(), adapter->m_Calls.end(), "RemoveMRec"), 1);
+    AdsWrapper::SetAdapterFactory({});
 }
 
 TEST_F(IapWrapperTest, ARestoreAtStartGrantsNoPropsOpensNoWindowAndSendsNoReport)

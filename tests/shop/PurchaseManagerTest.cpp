@@ -110,6 +110,13 @@ TEST_F(PurchaseManagerTest, RecordsSaveAndLoadBackInOrderAndUnreadablePiecesCoun
     EXPECT_EQ(manager.GetPurchasedList().size(), 2u);
     EXPECT_EQ(manager.GetTotalPurchaseValue(), 0.0);
     EXPECT_TRUE(log.Contains("unreadable", platform::LogLevel::Warning));
+    EXPECT_EQ(platform::PlayerPrefs::GetString(PurchaseManager::UnreadablePurchaseDataKey), "five,not a time,pack_a")
+        << "kept as it was";
+    EXPECT_TRUE(platform::PlayerPrefs::GetString(GameDefine::PurchaseDataListKey).empty());
+    manager.GrantPurchase("pack_a", false);
+    manager.InitPurchaseData();
+    ASSERT_EQ(manager.GetPurchasedList().size(), 1u) << "a new record is not paired with an unreadable piece";
+    EXPECT_EQ(manager.GetPurchasedList()[0].m_ID, "pack_a");
     EXPECT_TRUE(PurchaseData::FromString("").m_ID.empty());
     EXPECT_TRUE(PurchaseData::FromString("pack_a").m_ID.empty());
 }

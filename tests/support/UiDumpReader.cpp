@@ -36,6 +36,8 @@ std::optional<UiDump::Node> ToNode(const Json& object, std::string& error)
     }
     node.rect = {(*rect)[0].get<float>(), (*rect)[1].get<float>(), (*rect)[2].get<float>(), (*rect)[3].get<float>()};
     node.interactable = object.value("interactable", false);
+    node.visible = object.value("visible", true);
+    node.blocks = object.value("blocks", false);
     if (object.contains("text") && object["text"].is_string())
         node.text = object["text"].get<std::string>();
     if (object.contains("children")) {

@@ -93,6 +93,11 @@ Log::Sink Log::SetSink(Sink sink)
     return previous;
 }
 
+bool Log::Wanted(LogLevel level)
+{
+    return CurrentSink() || level >= MinimumLevel();
+}
+
 void Log::SetMinimumLevel(LogLevel level)
 {
     MinimumLevel() = level;

@@ -25,26 +25,33 @@ public:
     // Installs a sink and returns the previous one; an empty sink restores stderr.
     static Sink SetSink(Sink sink);
     static void SetMinimumLevel(LogLevel level);
+    // Whether a line of this level goes anywhere: a sink takes every level. A line nobody
+    // takes is not even formatted.
+    static bool Wanted(LogLevel level);
 
     template <typename... Args>
     static void Debug(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Debug, Format(format, Argument(args)...));
+        if (Wanted(LogLevel::Debug))
+            Write(LogLevel::Debug, Format(format, Argument(args)...));
     }
     template <typename... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Info, Format(format, Argument(args)...));
+        if (Wanted(LogLevel::Info))
+            Write(LogLevel::Info, Format(format, Argument(args)...));
     }
     template <typename... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Warning, Format(format, Argument(args)...));
+        if (Wanted(LogLevel::Warning))
+            Write(LogLevel::Warning, Format(format, Argument(args)...));
     }
     template <typename... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Error, Format(format, Argument(args)...));
+        if (Wanted(LogLevel::Error))
+            Write(LogLevel::Error, Format(format, Argument(args)...));
     }
 
     // Control characters as escapes: \n \r \t \0 by name, the others as \xHH (C1 controls,

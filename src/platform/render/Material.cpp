@@ -143,6 +143,13 @@ float Material::Shade(const std::string& name) const
     return std::clamp(Quantize(GetFloat(name), kShadeSteps), 0.0f, 1.0f);
 }
 
+namespace {
+// Pixels of shadow depth that still count as a full moon, and the share of the radius over
+// which a deepening shadow reaches its full darkness.
+constexpr float GrazeDepth = 1.5f;
+constexpr float FadeDepth = 0.15f;
+} // namespace
+
 void Material::ShadeMoon(Bitmap& bitmap, float range, float shadow, float shadowAlpha) const
 {
     // The shadow is a disc as large as the picture's inscribed circle, centred 2 * range radii
@@ -152,10 +159,16 @@ void Material::ShadeMoon(Bitmap& bitmap, float range, float shadow, float shadow
         return;
     const float cx = static_cast<float>(bitmap.width) * 0.5f + 2.0f * range * radius;
     const float cy = static_cast<float>(bitmap.height) * 0.5f;
+    // Near full the shadow only grazes the rim: a lens a pixel or two deep reads as a jagged
+    // notch, so it fades in as it deepens instead of appearing all at once.
+    const float depth = 2.0f * radius * (1.0f - std::abs(range));
+    const float strength = std::clamp((depth - GrazeDepth) / (FadeDepth * radius), 0.0f, 1.0f);
+    if (strength <= 0.0f)
+        return;
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) - radius;
-            const float inShadow = std::clamp(0.5f - d, 0.0f, 1.0f);
+            const float inShadow = std::clamp(0.5f - d, 0.0f, 1.0f) * strength;
             const float k = 1.0f - inShadow * (1.0f - shadow);
             const float ka = 1.0f - inShadow * (1.0f - shadowAlpha);
             auto* p = bitmap.At(x, y);

@@ -40,15 +40,20 @@ class SdlTexture;
 
 // The baked tint copies of all textures of one renderer share a byte budget: a game that faded
 // thousands of texts and tiles over a long session would otherwise keep a full set of copies for
-// each of them. Over the budget, the copy drawn least recently goes first.
+// each of them. Over the budget, the copy drawn least recently goes first, but never one drawn in
+// this frame or the last: what a scene draws every frame stays baked (else every frame would bake
+// its copies again), up to a hard limit past which draws are modulated instead.
 class TintBudget {
 public:
-    explicit TintBudget(std::size_t limit) : m_Limit(limit) {}
+    TintBudget(std::size_t limit, std::size_t hardLimit) : m_Limit(limit), m_HardLimit(hardLimit) {}
 
     unsigned long long Stamp() { return ++m_Clock; }
+    unsigned long long frame() const { return m_Frame; }
+    void EndFrame() { ++m_Frame; }
     std::size_t bytes() const { return m_Bytes; }
 
-    // Frees copies of other draws until `bytes` more fit; false when they never can.
+    // Frees copies no longer drawn until `bytes` more fit the budget, or none is left to free;
+    // false when they do not fit the hard limit.
     bool MakeRoom(std::size_t bytes);
     void Added(SdlTexture* owner, std::size_t bytes)
     {
@@ -60,8 +65,10 @@ public:
 
 private:
     std::size_t m_Limit;
+    std::size_t m_HardLimit;
     std::size_t m_Bytes = 0;
     unsigned long long m_Clock = 0;
+    unsigned long long m_Frame = 0;
     std::unordered_set<SdlTexture*> m_Owners;
 };
 
@@ -72,10 +79,16 @@ std::size_t ScreenBytes(Vector2 outputSize)
     return static_cast<std::size_t>(outputSize.x) * static_cast<std::size_t>(outputSize.y) * sizeof(Uint32);
 }
 
-// Half a screen of pixels: enough for the fades of one scene, bounded however long it is played.
+// One screen of copies kept for later draws, three for the draws of the moment: enough for a
+// scene with a window over it, bounded however long it is played.
 std::size_t TintBudgetBytes(Vector2 outputSize)
 {
-    return ScreenBytes(outputSize) / 2;
+    return ScreenBytes(outputSize);
+}
+
+std::size_t TintHardLimitBytes(Vector2 outputSize)
+{
+    return ScreenBytes(outputSize) * 3;
 }
 
 // Textures a scene keeps drawing stay whatever their size; the others (the sizes of a card that
@@ -123,17 +136,18 @@ public:
         return Modulated(m_Texture, r, g, b, a);
     }
 
-    // The stamp of the copy drawn least recently; none when it has no copy.
-    std::optional<unsigned long long> OldestStamp() const
+    // The stamp of the copy drawn least recently and the frame it was drawn in; none when it has
+    // no copy.
+    std::optional<std::pair<unsigned long long, unsigned long long>> Oldest() const
     {
         if (m_Tinted.empty())
             return std::nullopt;
-        return Oldest()->stamp;
+        return std::pair{OldestCopy()->stamp, OldestCopy()->frame};
     }
 
     void DropOldest() const
     {
-        const auto oldest = Oldest();
+        const auto oldest = OldestCopy();
         SDL_DestroyTexture(oldest->texture);
         m_Budget->Removed(CopyBytes());
         m_Tinted.erase(oldest);
@@ -145,13 +159,14 @@ private:
         SDL_Texture* texture;
         unsigned long long lastUse; // in this texture's draws
         unsigned long long stamp;   // in all draws of the renderer
+        unsigned long long frame;   // of the renderer, when last drawn
     };
     static constexpr std::size_t MaxTinted = 8;
     static constexpr unsigned long long RecentUses = 64;
 
     std::size_t CopyBytes() const { return m_Pixels.size() * sizeof(Uint32); }
 
-    std::vector<Tinted>::iterator Oldest() const
+    std::vector<Tinted>::iterator OldestCopy() const
     {
         return std::min_element(m_Tinted.begin(), m_Tinted.end(),
                                 [](const Tinted& x, const Tinted& y) { return x.lastUse < y.lastUse; });
@@ -170,10 +185,11 @@ private:
             if (tinted.key == key) {
                 tinted.lastUse = m_Uses;
                 tinted.stamp = m_Budget->Stamp();
+                tinted.frame = m_Budget->frame();
                 return tinted.texture;
             }
         if (m_Tinted.size() >= MaxTinted) {
-            if (m_Uses - Oldest()->lastUse < RecentUses)
+            if (m_Uses - OldestCopy()->lastUse < RecentUses)
                 return nullptr;
             DropOldest();
         }
@@ -182,7 +198,7 @@ private:
         SDL_Texture* copy = MakeStaticTexture(renderer, width(), height(), BakeTint(key));
         if (!copy)
             return nullptr;
-        m_Tinted.push_back(Tinted{key, copy, m_Uses, m_Budget->Stamp()});
+        m_Tinted.push_back(Tinted{key, copy, m_Uses, m_Budget->Stamp(), m_Budget->frame()});
         m_Budget->Added(const_cast<SdlTexture*>(this), CopyBytes());
         return copy;
     }
@@ -215,23 +231,21 @@ private:
 
 bool TintBudget::MakeRoom(std::size_t bytes)
 {
-    if (bytes > m_Limit)
-        return false;
     while (m_Bytes + bytes > m_Limit) {
         SdlTexture* oldest = nullptr;
-        unsigned long long oldestStamp = 0;
+        std::pair<unsigned long long, unsigned long long> oldestCopy{};
         for (SdlTexture* owner : m_Owners) {
-            const auto stamp = owner->OldestStamp();
-            if (stamp && (oldest == nullptr || *stamp < oldestStamp)) {
+            const auto copy = owner->Oldest();
+            if (copy && (oldest == nullptr || copy->first < oldestCopy.first)) {
                 oldest = owner;
-                oldestStamp = *stamp;
+                oldestCopy = *copy;
             }
         }
-        if (oldest == nullptr)
-            return false;
+        if (oldest == nullptr || oldestCopy.second + 1 >= m_Frame)
+            break;
         oldest->DropOldest();
     }
-    return true;
+    return m_Bytes + bytes <= m_HardLimit;
 }
 
 namespace {
@@ -358,6 +372,8 @@ void SdlRenderer::SetClip(const std::optional<RectF>& clip)
 
 void SdlRenderer::EndFrame()
 {
+    if (m_Tints)
+        m_Tints->EndFrame();
     SDL_RenderPresent(m_Renderer);
 }
 
@@ -379,13 +395,14 @@ std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    // A big picture (the sky) is drawn untinted; a tinted copy of it would take most of the budget.
-    constexpr std::size_t MaxBakedBytes = 1024u * 1024u;
     const bool opaque = std::all_of(argb.begin(), argb.end(), [](Uint32 p) { return (p >> 24) == 0xFFu; });
+    // A picture larger than a small phone's whole screen (540 x 960) is drawn modulated rather
+    // than doubled in memory: on a large screen its copies would outweigh what they save.
+    constexpr std::size_t MaxBakedBytes = 540u * 960u * 4u;
     if (!software || argb.size() * sizeof(Uint32) > MaxBakedBytes)
         return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::vector<Uint32>{}, nullptr, opaque);
     if (!m_Tints)
-        m_Tints = std::make_shared<TintBudget>(TintBudgetBytes(OutputSize()));
+        m_Tints = std::make_shared<TintBudget>(TintBudgetBytes(OutputSize()), TintHardLimitBytes(OutputSize()));
     return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::move(argb), m_Tints, opaque);
 }
 

@@ -30,8 +30,9 @@ float EllipseDistance(float px, float py, float rx, float ry)
     return k0 * (k0 - 1.0f) / k1;
 }
 
+// Alpha falls from 1 to 0 across `edge` pixels centred on the shape's outline.
 template <typename Fn>
-Bitmap Fill(int w, int h, Fn signedDistance)
+Bitmap Fill(int w, int h, Fn signedDistance, float edge = 1.0f)
 {
     Bitmap bmp(w, h);
     const float cx = static_cast<float>(bmp.width) * 0.5f;
@@ -41,7 +42,9 @@ Bitmap Fill(int w, int h, Fn signedDistance)
             auto* p = bmp.At(x, y);
             p[0] = p[1] = p[2] = 255;
             const float d = signedDistance(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
-            p[3] = Bitmap::ToByte(std::clamp(0.5f - d, 0.0f, 1.0f));
+            const float t = std::clamp(0.5f - d / edge, 0.0f, 1.0f);
+            // Smoothstep over a soft edge, so it shows no step; a one-pixel edge stays linear.
+            p[3] = Bitmap::ToByte(edge > 1.0f ? t * t * (3.0f - 2.0f * t) : t);
         }
     }
     return bmp;
@@ -54,6 +57,16 @@ Bitmap ShapeRasterizer::Solid(int w, int h)
     Bitmap bmp(w, h);
     std::fill(bmp.pixels.begin(), bmp.pixels.end(), 255);
     return bmp;
+}
+
+Bitmap ShapeRasterizer::SoftRect(int w, int h, float radius, float softness)
+{
+    const float edge = std::max(1.0f, softness);
+    // The outline runs half the edge inside the bitmap, so the fade ends at its border.
+    const float halfW = std::max(0.0f, static_cast<float>(w) * 0.5f - edge * 0.5f);
+    const float halfH = std::max(0.0f, static_cast<float>(h) * 0.5f - edge * 0.5f);
+    const float r = std::clamp(radius, 0.0f, std::min(halfW, halfH));
+    return Fill(w, h, [=](float x, float y) { return RoundedBoxDistance(x, y, halfW, halfH, r); }, edge);
 }
 
 Bitmap ShapeRasterizer::RoundedRect(int w, int h, float radius)

@@ -12,6 +12,8 @@ public:
     static Bitmap Solid(int w, int h);
     // radius is clamped to half the shorter side; a radius of half the side gives a pill or circle.
     static Bitmap RoundedRect(int w, int h, float radius);
+    // Opaque inside, fading to nothing over `softness` pixels up to the bitmap's edge.
+    static Bitmap SoftRect(int w, int h, float radius, float softness);
     // The ellipse inscribed in the rectangle.
     static Bitmap Ellipse(int w, int h);
     // An elliptic ring of the given thickness inside the rectangle.

@@ -77,6 +77,14 @@ Sprite::Ptr Sprite::Gradient(Color from, Color to, bool vertical, Vector2 native
     return Ptr(s);
 }
 
+Sprite::Ptr Sprite::SoftRect(float radius, float softness, Vector2 nativeSize)
+{
+    auto* s = new Sprite(SpriteKind::SoftRect, nativeSize);
+    s->m_Radius = std::max(0.0f, radius);
+    s->m_Softness = std::max(0.0f, softness);
+    return Ptr(s);
+}
+
 Sprite::Ptr Sprite::Glow(float softness, Vector2 nativeSize)
 {
     auto* s = new Sprite(SpriteKind::Glow, nativeSize);
@@ -157,6 +165,9 @@ std::string Sprite::MakeKey(int pxWidth, int pxHeight, float pxPerUnit) const
     case SpriteKind::Gradient:
         return fmt::format("grad:{}x{}:{}:{},{},{},{}:{},{},{},{}", pxWidth, pxHeight, m_Vertical, m_From.r, m_From.g,
                            m_From.b, m_From.a, m_To.r, m_To.g, m_To.b, m_To.a);
+    case SpriteKind::SoftRect:
+        return fmt::format("soft:{}x{}:{}:{}", pxWidth, pxHeight, std::lround(m_Radius * pxPerUnit * 4.0f),
+                           std::lround(m_Softness * pxPerUnit * 4.0f));
     case SpriteKind::Glow: return fmt::format("glow:{}x{}:{}", pxWidth, pxHeight, std::lround(m_Radius * 256.0f));
     case SpriteKind::Icon: return fmt::format("icon:{:x}:{}x{}", static_cast<std::uint32_t>(m_CodePoint), pxWidth, pxHeight);
     }
@@ -179,6 +190,7 @@ Bitmap Sprite::Rasterize(int pxWidth, int pxHeight, float pxPerUnit) const
         return ShapeRasterizer::Gradient(m_Vertical ? GradientStrip : w, m_Vertical ? h : GradientStrip, m_From, m_To,
                                          m_Vertical);
     case SpriteKind::Glow: return ShapeRasterizer::Glow(w, h, m_Radius);
+    case SpriteKind::SoftRect: return ShapeRasterizer::SoftRect(w, h, m_Radius * pxPerUnit, m_Softness * pxPerUnit);
     case SpriteKind::Icon: return Centered(FontLibrary::RenderGlyph(FontFace::Icons, std::min(w, h), m_CodePoint), w, h);
     }
     return {};

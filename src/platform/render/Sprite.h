@@ -10,7 +10,7 @@
 
 namespace pairwell::platform {
 
-enum class SpriteKind { Solid, RoundedRect, Ellipse, Ring, Gradient, Glow, Icon, Picture };
+enum class SpriteKind { Solid, RoundedRect, Ellipse, Ring, Gradient, Glow, Icon, Picture, SoftRect };
 
 // What an image shows. Shapes are drawn procedurally at the size they are shown at; an icon is
 // a glyph of the icon font; a picture is a bitmap (loaded from a file or made in code).
@@ -25,6 +25,9 @@ public:
     static Ptr Ellipse(Vector2 nativeSize);
     static Ptr Ring(float thickness, float diameter = 100);
     static Ptr Gradient(Color from, Color to, bool vertical = true, Vector2 nativeSize = {100, 100});
+    // A rounded rectangle whose edge fades out over its outer `softness` units: a soft shadow
+    // in one picture.
+    static Ptr SoftRect(float radius, float softness, Vector2 nativeSize = {100, 100});
     // A soft spot fading out over the outer `softness` share of its radius (0 .. 1).
     static Ptr Glow(float softness = 1.0f, Vector2 nativeSize = {100, 100});
     // By the icon font's name ("close"); an unknown name gives an icon that draws nothing.
@@ -55,6 +58,7 @@ private:
     SpriteKind m_Kind;
     Vector2 m_NativeSize;
     float m_Radius = 0.0f; // corner radius, ring thickness or glow softness
+    float m_Softness = 0.0f; // of a soft rectangle, in units
     Color m_From;
     Color m_To;
     bool m_Vertical = true;

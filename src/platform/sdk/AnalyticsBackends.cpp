@@ -1,5 +1,6 @@
 #include "platform/sdk/AnalyticsBackends.h"
 
+#include "platform/sdk/SimulatedAttributionService.h"
 #include "platform/sdk/SimulatedEngineAnalyticsService.h"
 #include "platform/sdk/SimulatedFacebookService.h"
 #include "platform/sdk/SimulatedFirebaseAnalyticsService.h"
@@ -35,6 +36,7 @@ AnalyticsBackends AnalyticsBackends::Simulated(const AnalyticsServiceSettings& s
         WithActiveFile(s.gameAnalyticsRemoteConfig, s.dataDir, "remote_config_gameanalytics.json"), http);
     backends.gameAnalytics =
         std::make_unique<SimulatedGameAnalyticsService>(s.dataDir, *backends.gameAnalyticsRemoteConfig);
+    backends.attribution = std::make_unique<SimulatedAttributionService>(s.dataDir, s.attribution);
     return backends;
 }
 
@@ -55,6 +57,8 @@ void AnalyticsBackends::Complete(WebRequests& http)
     if (!gameAnalytics)
         gameAnalytics =
             std::make_unique<SimulatedGameAnalyticsService>(std::filesystem::path{}, *gameAnalyticsRemoteConfig);
+    if (!attribution)
+        attribution = std::make_unique<SimulatedAttributionService>();
 }
 
 } // namespace pairwell::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdk/AttributionService.h"
 #include "platform/sdk/EngineAnalyticsService.h"
 #include "platform/sdk/FacebookService.h"
 #include "platform/sdk/FirebaseAnalyticsService.h"
@@ -7,6 +8,7 @@
 #include "platform/sdk/FlurryService.h"
 #include "platform/sdk/GameAnalyticsRemoteConfigs.h"
 #include "platform/sdk/GameAnalyticsService.h"
+#include "platform/sdk/SimulatedAttributionService.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,10 +25,11 @@ struct AnalyticsServiceSettings {
     RemoteConfigSettings gameAnalyticsRemoteConfig;
     FacebookSettings facebook;
     FirebaseDependencyStatus firebaseDependencies = FirebaseDependencyStatus::Available;
+    AttributionSettings attribution;
 };
 
-// The analytics and remote-configuration services handed to the platform at start. One left
-// empty is filled with a simulated one on defaults: no logs, no remote source.
+// The analytics, remote-configuration and install-attribution services handed to the platform
+// at start. One left empty is filled with a simulated one on defaults: no logs, no remote source.
 struct AnalyticsBackends {
     std::unique_ptr<EngineAnalyticsService> engine;
     std::unique_ptr<FlurryService> flurry;
@@ -36,6 +39,7 @@ struct AnalyticsBackends {
     std::unique_ptr<GameAnalyticsRemoteConfigs> gameAnalyticsRemoteConfig;
     // Declared after its remote configs, which it uses, so it goes first.
     std::unique_ptr<GameAnalyticsService> gameAnalytics;
+    std::unique_ptr<AttributionService> attribution;
 
     // The simulated services, each writing to its own log in settings.dataDir. The remote
     // configuration asks through http, which must outlive them.

@@ -53,4 +53,6 @@ GameAnalyticsRemoteConfigs& AnalyticsServices::GameAnalyticsRemoteConfig()
     return *Current().gameAnalyticsRemoteConfig;
 }
 
+AttributionService& AnalyticsServices::Attribution() { return *Current().attribution; }
+
 } // namespace pairwell::platform

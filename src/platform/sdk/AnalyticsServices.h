@@ -32,6 +32,7 @@ public:
     static FirebaseRemoteConfigService& FirebaseRemoteConfig();
     static GameAnalyticsService& GameAnalytics();
     static GameAnalyticsRemoteConfigs& GameAnalyticsRemoteConfig();
+    static AttributionService& Attribution();
 
 private:
     static AnalyticsBackends& Current();

@@ -17,6 +17,8 @@ InAppPurchasing& InAppPurchasing::Instance()
     return Slot::InstalledOr<SimulatedStore>();
 }
 
+InAppPurchasing* InAppPurchasing::Installed() { return Slot::Installed(); }
+
 InAppPurchasing& InAppPurchasing::Install(std::unique_ptr<InAppPurchasing> package)
 {
     Slot::Put(std::move(package));

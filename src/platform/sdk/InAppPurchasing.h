@@ -16,6 +16,8 @@ public:
 
     // The installed package; a local store with default settings until one is installed.
     static InAppPurchasing& Instance();
+    // The installed package, or null; never makes one.
+    static InAppPurchasing* Installed();
     // Takes over the package; Engine::Reset drops it.
     static InAppPurchasing& Install(std::unique_ptr<InAppPurchasing> package);
     static void Uninstall();

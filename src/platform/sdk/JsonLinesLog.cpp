@@ -17,12 +17,28 @@ struct ToJson {
     json operator()(const T& v) const { return v; }
 };
 
+// The time of a line; the reports of one moment share its text.
+const std::string& TimeText()
+{
+    static std::int64_t ticks = -1;
+    static std::string text;
+    const DateTime now = Clock::UtcNow();
+    if (now.Ticks() != ticks) {
+        ticks = now.Ticks();
+        text = now.ToString();
+    }
+    return text;
+}
+
+// Built member by member: an initializer list would copy every value through temporaries.
 json Line(std::string_view call, std::string_view event, json parameters)
 {
-    return json{{"time", Clock::UtcNow().ToString()},
-                {"call", std::string(call)},
-                {"event", std::string(event)},
-                {"parameters", std::move(parameters)}};
+    json line = json::object();
+    line.emplace("time", TimeText());
+    line.emplace("call", call);
+    line.emplace("event", event);
+    line.emplace("parameters", std::move(parameters));
+    return line;
 }
 
 std::string Dump(const json& line)
@@ -36,23 +52,32 @@ JsonLinesLog::JsonLinesLog(std::filesystem::path file) : m_File(std::move(file))
 
 void JsonLinesLog::Append(std::string_view call, std::string_view event, const SdkParameters& parameters)
 {
+    if (!Writing())
+        return;
     json object = json::object();
     for (const auto& [key, value] : parameters)
-        object[key] = std::visit(ToJson{}, value);
+        object.emplace(key, std::visit(ToJson{}, value));
     Write(Dump(Line(call, event, std::move(object))));
 }
 
 void JsonLinesLog::Append(std::string_view call, std::string_view event, const SdkTextParameters& parameters)
 {
+    if (!Writing())
+        return;
     json object = json::object();
     for (const auto& [key, value] : parameters)
-        object[key] = value;
+        object.emplace(key, value);
     Write(Dump(Line(call, event, std::move(object))));
+}
+
+bool JsonLinesLog::Writing() const
+{
+    return !m_File.empty() && !m_Failed;
 }
 
 void JsonLinesLog::Write(const std::string& line)
 {
-    if (m_File.empty() || m_Failed)
+    if (!Writing())
         return;
     if (!m_Out.is_open()) {
         std::error_code error;

@@ -20,6 +20,8 @@ public:
     const std::filesystem::path& File() const { return m_File; }
 
 private:
+    // Nothing is built for a log that writes nowhere.
+    bool Writing() const;
     void Write(const std::string& line);
 
     std::filesystem::path m_File;

@@ -63,7 +63,7 @@ SimulatedStore::~SimulatedStore()
     FrameHooks::Remove(m_Hook);
     m_Listener = nullptr;
     if (StoreSheet* sheet = m_Sheet.Get())
-        GameObject::Destroy(sheet->gameObject());
+        sheet->Dismiss();
 }
 
 StoreSheet* SimulatedStore::ShowingSheet() const { return m_Sheet.Get(); }

@@ -5,7 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -70,34 +73,38 @@ void StoreLedger::Load()
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::size_t lines = 0;
     std::size_t unreadable = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
+    bool torn = false;
+    for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
-        const bool torn = end == std::string::npos; // the write a kill cut short
-        if (torn)
-            end = text.size();
+        if (end == std::string::npos) {
+            torn = true; // the last write, cut short by the end of the process
+            break;
+        }
         if (end > start) {
             ++lines;
-            if (auto transaction = torn ? std::nullopt : StoreTransaction::FromLine({text.data() + start, end - start}))
+            if (auto transaction = StoreTransaction::FromLine({text.data() + start, end - start}))
                 Keep(*transaction);
             else
                 ++unreadable;
         }
         start = end + 1;
     }
+    if (torn)
+        Log::Info("TestStore ledger {}: a write cut short is dropped", m_File.string());
     if (unreadable > 0) {
         Log::Warning("TestStore ledger {}: {} of {} lines are unreadable and were left out", m_File.string(),
                      unreadable, lines);
-        KeepAside("unreadable");
+        KeepAside();
     }
-    if (lines > m_Transactions.size())
+    if (torn || lines > m_Transactions.size())
         Rewrite();
 }
-
-void StoreLedger::KeepAside(const char* why)
+// Under a name of its own, so an earlier copy is never overwritten.
+void StoreLedger::KeepAside()
 {
     std::error_code error;
-    const auto aside = std::filesystem::path(m_File).concat("." + std::string(why));
+    const auto aside = std::filesystem::path(m_File).concat(
+        fmt::format(".unreadable-{}", std::chrono::system_clock::now().time_since_epoch().count()));
     std::filesystem::copy_file(m_File, aside, std::filesystem::copy_options::overwrite_existing, error);
     if (error)
         Log::Warning("TestStore ledger could not be kept aside as {}: {}", aside.string(), error.message());

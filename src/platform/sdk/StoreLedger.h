@@ -30,7 +30,7 @@ public:
 private:
     void Keep(const StoreTransaction& transaction);
     bool Rewrite();
-    void KeepAside(const char* why);
+    void KeepAside();
 
     std::filesystem::path m_File;
     std::vector<StoreTransaction> m_Transactions;

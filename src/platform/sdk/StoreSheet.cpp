@@ -94,6 +94,12 @@ void StoreSheet::Answer(bool buy)
     answer(buy);
 }
 
+void StoreSheet::Dismiss()
+{
+    m_Answer = {};
+    GameObject::Destroy(gameObject());
+}
+
 // A sheet taken away by anything else (a scene teardown, a reset) was not bought from.
 void StoreSheet::OnDestroy()
 {

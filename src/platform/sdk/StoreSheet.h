@@ -27,6 +27,8 @@ public:
     Button* cancelButton() const { return m_Cancel.Get(); }
     // As the buttons do; the sheet goes at the end of the frame.
     void Answer(bool buy);
+    // Goes without answering, when whoever asked is gone.
+    void Dismiss();
 
 protected:
     void OnDestroy() override;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pairwell::platform {
 namespace {
 
@@ -25,6 +27,34 @@ TEST(ShapeRasterizer, RoundedRectIsOpaqueInsideClearInCornersSoftOnEdges)
     EXPECT_EQ(Alpha(b, 0, 30), 255);
     EXPECT_GT(Alpha(b, 5, 6), 100); // on the corner's curve: partly covered
     EXPECT_LT(Alpha(b, 5, 6), 230);
+}
+
+TEST(ShapeRasterizer, SoftRectIsOpaqueInsideAndFadesSteadilyToNothingAtItsBorder)
+{
+    const Bitmap b = ShapeRasterizer::SoftRect(200, 120, 30, 40);
+    EXPECT_EQ(Alpha(b, 100, 60), 255);
+    EXPECT_EQ(Alpha(b, 100, 40), 255); // the fade is only the outer 40 pixels
+    EXPECT_LE(Alpha(b, 100, 0), 2);
+    EXPECT_LE(Alpha(b, 0, 60), 2);
+    EXPECT_EQ(Alpha(b, 0, 0), 0);
+    int previous = -1;
+    for (int y = 0; y <= 40; ++y) {
+        EXPECT_GE(Alpha(b, 100, y), previous) << y;
+        previous = Alpha(b, 100, y);
+    }
+    EXPECT_GT(Alpha(b, 100, 20), 80);
+    EXPECT_LT(Alpha(b, 100, 20), 180);
+}
+
+TEST(Sprite, ASoftRectOfAnotherSizeOrSoftnessIsAnotherTexture)
+{
+    NullRenderer r;
+    r.BeginFrame(Color::Black());
+    const Texture* shadow = r.SpriteTexture(*Sprite::SoftRect(20, 36), 300, 200, 0.5f);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(r.SpriteTexture(*Sprite::SoftRect(20, 36), 300, 200, 0.5f), shadow);
+    EXPECT_NE(r.SpriteTexture(*Sprite::SoftRect(20, 36), 310, 200, 0.5f), shadow);
+    EXPECT_NE(r.SpriteTexture(*Sprite::SoftRect(20, 12), 300, 200, 0.5f), shadow);
 }
 
 TEST(ShapeRasterizer, EllipseRingAndGradient)
@@ -70,15 +100,19 @@ TEST(Material, HueShiftTurnsTheColourWheel)
     EXPECT_NE(m.Key(), quarter);
 }
 
-TEST(Material, MoonShadowSlidesAcrossWithRange)
+// A white square of the given size under the moon's phase at that range.
+Bitmap ShadedMoon(float range, int size)
 {
     Material m(MaterialEffect::MoonPhase);
-    auto shade = [&](float range) {
-        m.SetFloat("_Range", range);
-        Bitmap b = Filled(Color::White(), 40);
-        m.Apply(b);
-        return b;
-    };
+    m.SetFloat("_Range", range);
+    Bitmap b = Filled(Color::White(), size);
+    m.Apply(b);
+    return b;
+}
+
+TEST(Material, MoonShadowSlidesAcrossWithRange)
+{
+    auto shade = [](float range) { return ShadedMoon(range, 40); };
     const Bitmap fresh = shade(0.0f); // the shadow covers the disc
     EXPECT_LT(fresh.Get(20, 20).r, 0.3f);
     const Bitmap full = shade(1.0f); // the shadow has slid off
@@ -89,6 +123,27 @@ TEST(Material, MoonShadowSlidesAcrossWithRange)
     const Bitmap other = shade(-0.5f);
     EXPECT_LT(other.Get(8, 20).r, 0.3f);
     EXPECT_EQ(other.Get(37, 20).r, 1.0f);
+}
+
+// Near full the shadow disc only grazes the rim: the lens it cuts is a pixel deep and reads as a
+// jagged notch, so it waits until it is deeper and then darkens gradually.
+TEST(Material, AShadowThatOnlyGrazesTheFullMoonLeavesNoNotch)
+{
+    auto darkest = [](float range) {
+        const Bitmap b = ShadedMoon(range, 256);
+        float least = 1.0f;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                least = std::min(least, b.Get(x, y).r);
+        return least;
+    };
+    EXPECT_EQ(darkest(1.0f), 1.0f);
+    EXPECT_EQ(darkest(-0.995f), 1.0f) << "a lens about a pixel deep is not drawn";
+    const float thin = darkest(0.97f);
+    const float deep = darkest(0.8f);
+    EXPECT_LT(thin, 1.0f) << "a thin crescent of shadow starts to show";
+    EXPECT_GT(thin, deep + 0.2f) << "and darkens as it deepens";
+    EXPECT_LT(deep, 0.3f);
 }
 
 TEST(Material, MoonShadowCanFadeTheDarkPartToo)

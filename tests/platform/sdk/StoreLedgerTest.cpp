@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace pairwell::platform {
 namespace {
@@ -27,6 +28,14 @@ std::string Text(const std::filesystem::path& file)
 class StoreLedgerTest : public ::testing::Test {
 protected:
     std::filesystem::path File() const { return m_Folder / "ledger.jsonl"; }
+    std::vector<std::filesystem::path> KeptAside() const
+    {
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path()))
+            if (entry.path().filename().string().starts_with("ledger.jsonl.unreadable-"))
+                kept.push_back(entry.path());
+        return kept;
+    }
     test::TempFolder m_Folder{"pairwell_ledger"};
 };
 
@@ -59,8 +68,8 @@ TEST_F(StoreLedgerTest, ATornLastLineIsDroppedAndTheRestKept)
     loaded.Load();
     ASSERT_EQ(loaded.transactions().size(), 1u);
     EXPECT_EQ(loaded.transactions()[0].state, StoreTransaction::State::Paid);
-    EXPECT_TRUE(log.Contains("unreadable", LogLevel::Warning));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(File()).concat(".unreadable")));
+    EXPECT_TRUE(log.Contains("cut short", LogLevel::Info));
+    EXPECT_TRUE(KeptAside().empty()) << "a torn write is no damage";
 
     loaded.Put(Transaction("a", StoreTransaction::State::Confirmed));
     StoreLedger again(File());
@@ -78,7 +87,14 @@ TEST_F(StoreLedgerTest, UnreadableLinesAreLeftOutAndTheFileKeptAside)
     ledger.Load();
     ASSERT_EQ(ledger.transactions().size(), 1u);
     EXPECT_EQ(ledger.transactions()[0].id, "a");
-    EXPECT_EQ(Text(std::filesystem::path(File()).concat(".unreadable")), original);
+    const auto aside = KeptAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Text(aside[0]), original);
+
+    // A second damage keeps its own copy beside the first.
+    std::ofstream(File(), std::ios::app) << "more damage\n";
+    StoreLedger(File()).Load();
+    EXPECT_EQ(KeptAside().size(), 2u);
 }
 
 TEST_F(StoreLedgerTest, AMissingFileIsAnEmptyLedgerAndNoFileMeansMemoryOnly)
