@@ -1,7 +1,7 @@
 #include "shop/ShopWindows.h"
 
-#include "platform/resources/Resources.h"
 #include "shell/UIManager.h"
+#include "shell/WindowTemplates.h"
 #include "shop/AutoSaleDialog.h"
 #include "shop/BundlePurchaseSuccessDialog.h"
 #include "shop/DailyBonusDialog.h"
@@ -13,21 +13,12 @@
 #include "shop/ShopPanelBuilder.h"
 
 #include <array>
-#include <string>
 
 namespace pairwell {
 
 namespace {
 
-using Factory = platform::Resources::Factory;
-
-struct Template {
-    const char* folder;
-    const char* name;
-    Factory factory;
-};
-
-std::array<Template, 8> Templates()
+std::array<WindowTemplate, 8> Templates()
 {
     const char* dialogs = UIManager::DialogFolder;
     return {{
@@ -46,14 +37,13 @@ std::array<Template, 8> Templates()
 
 void ShopWindows::RegisterTemplates()
 {
-    for (Template& entry : Templates())
-        platform::Resources::Register(entry.folder, entry.name, std::move(entry.factory));
+    auto templates = Templates();
+    WindowTemplates::Register(templates);
 }
 
 void ShopWindows::UnregisterTemplates()
 {
-    for (const Template& entry : Templates())
-        platform::Resources::Unregister(std::string(entry.folder) + "/" + entry.name);
+    WindowTemplates::Unregister(Templates());
 }
 
 } // namespace pairwell
