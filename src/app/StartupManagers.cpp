@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "shell/ShellWindows.h"
 #include "shop/IapWrapper.h"
+#include "shop/ShopWindows.h"
 
 namespace pairwell {
 
@@ -21,6 +22,7 @@ platform::GameObject* StartupManagers::Create()
     AdWindows::RegisterTemplates();
     PassWindows::RegisterTemplates();
     AnalyticsStartup::Register();
+    ShopWindows::RegisterTemplates();
     platform::GameObject* managers = platform::GameObject::Create("Managers");
     managers->AddComponent<GameManager>();
     managers->AddComponent<AdsWrapper>();

@@ -281,7 +281,10 @@ void BoardBase::CellPair(CellData* cellData)
         DropHintPair();
         EventManager::Instance().TriggerEvent(EventNames::GameFindHintCellItem);
     }
-    if (m_GuideHintList.empty())
+    // A guide cell cleared, with its guide partner or another, takes the guide off.
+    if (Contains(m_GuideHintList, m_FirstCell) || Contains(m_GuideHintList, cellData))
+        StopGuideHint();
+    else if (m_GuideHintList.empty())
         SetGuideHintTimer(true);
     if (!m_IsFindOnePair) {
         m_IsFindOnePair = true;
@@ -344,8 +347,18 @@ void BoardBase::LocationScrollRect(int showIndex)
     if (content == nullptr)
         return;
     StopScroll();
+    // A target past the range would push the rows out of view and let them spring back.
+    const float distance = std::clamp(static_cast<float>(showIndex) * RowPitch, 0.0f, ScrollRange());
     const float sign = m_GameMode == GameMode::Survival ? -1.0f : 1.0f;
-    m_ScrollTween = platform::UiTweens::DOAnchorPosY(content, sign * static_cast<float>(showIndex) * RowPitch, ScrollTime);
+    m_ScrollTween = platform::UiTweens::DOAnchorPosY(content, sign * distance, ScrollTime);
+}
+
+float BoardBase::ScrollRange() const
+{
+    const RectTransform* content = ScrollContent();
+    if (content == nullptr || m_ShowRect == nullptr)
+        return 0.0f;
+    return std::max(0.0f, content->sizeDelta().y - m_ShowRect->rect().h);
 }
 
 RectTransform* BoardBase::ScrollContent() const

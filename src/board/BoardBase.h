@@ -156,6 +156,8 @@ protected:
     void TakeOffGuideHint();
     // The scroll view's content (the row parent), or null without a scroll view.
     platform::RectTransform* ScrollContent() const;
+    // How far the content may scroll from its rest: its height beyond the visible area.
+    virtual float ScrollRange() const;
     void StopScroll();
     // Both Hint cells lose the hint look and the pair is dropped.
     void DropHintPair();

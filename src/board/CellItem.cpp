@@ -222,8 +222,8 @@ void CellItem::Init(GameMode gameMode, platform::ScrollRect* scrollRect, ClickAc
 
 void CellItem::Show()
 {
-    if (m_CellData != nullptr)
-        ForgetOldLooks();
+    // Also when the board already let go of the cell: a moon in flight belongs to the old one.
+    ForgetOldLooks();
     m_CellData = nullptr;
     ShowFindType(nullptr);
     SetNormalPointerState();
@@ -232,11 +232,12 @@ void CellItem::Show()
     UpdateTextState(false);
 }
 
-void CellItem::Show(CellData* cellData, bool showAni)
+void CellItem::Show(CellData* cellData, bool showAni, platform::LifeWatch rowLife)
 {
-    if (m_CellData == nullptr || m_CellData != cellData) {
+    if (this->cellData() == nullptr || m_CellData != cellData) {
         ForgetOldLooks();
         m_CellData = cellData;
+        m_CellLife = std::move(rowLife);
         ShowFindType(cellData);
         KillTextAni();
     }
@@ -274,11 +275,11 @@ bool CellItem::UpdateTextState(bool clearAni)
 {
     if (m_Text == nullptr)
         return m_IsShowText = false;
-    if (m_CellData == nullptr || !m_CellData->HasValue()) {
+    if (cellData() == nullptr || !cellData()->HasValue()) {
         m_Text->SetText("");
         return m_IsShowText = false;
     }
-    m_Text->SetText(std::to_string(m_CellData->m_Value));
+    m_Text->SetText(std::to_string(cellData()->m_Value));
     if (clearAni)
         KillTextAni();
     ResetLabelColor();
@@ -287,12 +288,12 @@ bool CellItem::UpdateTextState(bool clearAni)
 
 platform::Color CellItem::GetShowColor() const
 {
-    if (m_CellData == nullptr || !m_CellData->HasValue())
+    if (cellData() == nullptr || !cellData()->HasValue())
         return GameDefine::GetClassicColor(0);
     switch (m_GameMode) {
-    case GameMode::Classic: return GameDefine::GetClassicColor(m_CellData->m_Pos.x);
+    case GameMode::Classic: return GameDefine::GetClassicColor(cellData()->m_Pos.x);
     case GameMode::Dynamic:
-    case GameMode::Survival: return GameDefine::GetNumColor(m_CellData->m_Value);
+    case GameMode::Survival: return GameDefine::GetNumColor(cellData()->m_Value);
     default: return GameDefine::GetClassicColor(0);
     }
 }
@@ -306,7 +307,7 @@ void CellItem::SetLabelColor(platform::Color color)
 void CellItem::ResetLabelColor()
 {
     m_ShowColor = GetShowColor();
-    SetLabelColor(m_CellData != nullptr && m_CellData->m_IsFind ? m_PairColor : m_ShowColor);
+    SetLabelColor(cellData() != nullptr && cellData()->m_IsFind ? m_PairColor : m_ShowColor);
 }
 
 void CellItem::KillTextAni()
@@ -329,7 +330,7 @@ void CellItem::KillTextAni()
     m_TextRect->SetLocalScale(Vector3::One());
     if (cutShuffle) {
         UpdateTextState(false);
-        ShowFindType(m_CellData);
+        ShowFindType(cellData());
     }
 }
 
@@ -411,7 +412,9 @@ void CellItem::PlayDropAni(int length, bool isDrop)
 {
     if (!UpdateTextState(true))
         return;
-    FlyLabelHome({0.0f, static_cast<float>(length) * RowPitch}, 0.3f, isDrop ? Ease::InCubic : Ease::OutCubic, {});
+    // A drop falls from above; a rise (an undone pair) climbs from where the number stood below.
+    const float rows = isDrop ? static_cast<float>(length) : -static_cast<float>(length);
+    FlyLabelHome({0.0f, rows * RowPitch}, 0.3f, isDrop ? Ease::InCubic : Ease::OutCubic, {});
 }
 
 void CellItem::SwapCellValue(platform::Vector2 movePos)
@@ -466,6 +469,8 @@ void CellItem::ShuffleShow()
         HideShuffled(true);
     else if (m_IsShowText)
         HideShuffled(false);
+    else
+        UpdateTextState(false); // a number fading out (an undone Add) is gone at once
 }
 
 void CellItem::HideShuffled(bool thenShow)
@@ -499,7 +504,7 @@ void CellItem::ShowShuffled()
     refresh->SetTarget(AsTransform(m_TextRect), m_TextRect->Watch());
     refresh->AppendInterval(0.4f)->AppendCallback([this] {
         m_IsShuffling = false;
-        ShowFindType(m_CellData);
+        ShowFindType(cellData());
     });
 }
 
@@ -535,7 +540,7 @@ void CellItem::UndoPair()
         return;
     }
     m_ShowColor = GetShowColor();
-    UiTweens::DOColor(m_Text, m_ShowColor, 0.3f);
+    TweenLabelColor(m_ShowColor);
 }
 
 void CellItem::UndoPair2()
@@ -552,7 +557,16 @@ void CellItem::FindPair()
     if (m_GameMode == GameMode::Survival)
         platform::DOScale(m_TextRect, 0.0f, 0.3f);
     else
-        UiTweens::DOColor(m_Text, m_PairColor, 0.3f);
+        TweenLabelColor(m_PairColor);
+}
+
+// The newest look of the label wins: a fade or colour change still running would override it.
+void CellItem::TweenLabelColor(platform::Color color)
+{
+    if (m_Text == nullptr)
+        return;
+    TweenManager::KillTweensOf(static_cast<const platform::Graphic*>(m_Text));
+    UiTweens::DOColor(m_Text, color, 0.3f);
 }
 
 void CellItem::ReviveRemove()
@@ -636,16 +650,16 @@ void CellItem::PopRewardIcon(int spriteIndex, float scale)
 void CellItem::RewardProp(PropType propType)
 {
     m_IsFindType = true;
-    if (m_CellData != nullptr)
-        m_CellData->SetFindType(static_cast<FindType>(static_cast<int>(propType) + 1));
+    if (cellData() != nullptr)
+        cellData()->SetFindType(static_cast<FindType>(static_cast<int>(propType) + 1));
     PopRewardIcon(static_cast<int>(propType), PropIconScale);
 }
 
 void CellItem::RewardTenPass()
 {
     m_IsFindType = true;
-    if (m_CellData != nullptr)
-        m_CellData->SetFindType(FindType::TenPass);
+    if (cellData() != nullptr)
+        cellData()->SetFindType(FindType::TenPass);
     if (m_TenPassRect == nullptr)
         return;
     GameObject* creater = GameObject::FindWithTag("MoonCreater");
@@ -676,6 +690,9 @@ void CellItem::LandMoon()
     GameObject::Destroy(m_FlyingMoon.Get());
     m_FlyingMoon.Reset();
     m_MoonSequence.reset();
+    const CellData* cell = cellData();
+    if (cell == nullptr || cell->m_FindType != FindType::TenPass)
+        return;
     if (m_PropImage != nullptr) {
         TweenManager::KillTweensOf(m_PropImage->transform());
         ShowRewardIcon(TenPassSpriteIndex, TenPassIconScale);
@@ -688,9 +705,9 @@ void CellItem::CheckHasProp()
         m_IsFindType = false;
         return;
     }
-    if (m_CellData == nullptr)
+    if (cellData() == nullptr)
         return;
-    const FindType type = m_CellData->m_FindType;
+    const FindType type = cellData()->m_FindType;
     if (type == FindType::None) {
         if (m_IsPressEgg) {
             m_IsPressEgg = false;
@@ -713,7 +730,7 @@ void CellItem::CheckHasProp()
 
 void CellItem::CollectProp(PropType propType)
 {
-    m_CellData->SetFindType(FindType::None);
+    cellData()->SetFindType(FindType::None);
     PlayerDataModule::Instance().AddProp(propType, 1, ResourceType::Reward, AnalyticPropCart::PairReward, false);
     if (m_PropImage == nullptr)
         return;
@@ -735,7 +752,7 @@ void CellItem::OpenEgg()
 
 void CellItem::CollectTenPass()
 {
-    m_CellData->SetFindType(FindType::None);
+    cellData()->SetFindType(FindType::None);
     if (m_PropImage == nullptr)
         return;
     platform::DOScale(m_PropImage->transform(), 0.0f, 0.3f)->SetEase(Ease::InBack)->OnComplete([this] {
@@ -748,7 +765,7 @@ void CellItem::RandomRewardEgg()
 {
     if (MonthEnergy() > 0 && Random::Range(0, 100) < EggChance) {
         BGCanvas::Instance()->UseMonthEnergy();
-        m_CellData->SetFindType(FindType::Egg);
+        cellData()->SetFindType(FindType::Egg);
         PopRewardIcon(EggSpriteIndex, EggIconScale);
         return;
     }
@@ -773,11 +790,11 @@ void CellItem::OnPointerDown(platform::PointerEventData& eventData)
         return;
     if (!HoldsOpenNumber()) {
         Raise(EventNames::GameStopPressCoroutine);
-        if (m_CellData != nullptr && m_CellData->m_IsFind && m_CellData->m_FindType == FindType::None)
+        if (cellData() != nullptr && cellData()->m_IsFind && cellData()->m_FindType == FindType::None)
             StartEggPress();
         return;
     }
-    const SwipeType answer = m_PressEnterAction ? m_PressEnterAction(m_CellData, true) : SwipeType::None;
+    const SwipeType answer = m_PressEnterAction ? m_PressEnterAction(cellData(), true) : SwipeType::None;
     if (answer == SwipeType::FindPair) {
         m_IsEnterChecked2 = true;
     } else if (answer == SwipeType::CanStart) {
@@ -788,6 +805,13 @@ void CellItem::OnPointerDown(platform::PointerEventData& eventData)
             StartPressMode();
         });
     }
+}
+
+// A press ends with its pointer: a flick that lifts within the press delay starts nothing.
+void CellItem::OnPointerUp(platform::PointerEventData& /*eventData*/)
+{
+    m_CheckDragTask.Cancel();
+    m_CheckDragTask = {};
 }
 
 void CellItem::StartEggPress()
@@ -814,7 +838,7 @@ void CellItem::StartPressMode()
     m_CheckDragTask = {};
     m_IsPress = true;
     if (m_PressStartAction)
-        m_PressStartAction(m_CellData);
+        m_PressStartAction(cellData());
     PlayTapAnim();
 }
 
@@ -881,7 +905,7 @@ void CellItem::OnPointerEnter(platform::PointerEventData& /*eventData*/)
         Raise(EventNames::GameStopPressCoroutine);
         return;
     }
-    const SwipeType swipe = m_PressEnterAction ? m_PressEnterAction(m_CellData, false) : SwipeType::None;
+    const SwipeType swipe = m_PressEnterAction ? m_PressEnterAction(cellData(), false) : SwipeType::None;
     if (swipe == SwipeType::None)
         return;
     if (swipe == SwipeType::Vertical) {
@@ -890,7 +914,7 @@ void CellItem::OnPointerEnter(platform::PointerEventData& /*eventData*/)
     }
     if (swipe == SwipeType::Horizontal)
         Raise(EventNames::GameStartPressMode);
-    const CellCheckType answer = m_PressAction ? m_PressAction(m_CellData) : CellCheckType::None;
+    const CellCheckType answer = m_PressAction ? m_PressAction(cellData()) : CellCheckType::None;
     if (answer == CellCheckType::Checked2) {
         HideSwapRing();
         m_IsEnterChecked2 = true;
@@ -920,11 +944,11 @@ void CellItem::OnPointerClick(platform::PointerEventData& eventData)
     if (!HoldsOpenNumber()) {
         if (m_EggPressTask.IsRunning())
             CancelEggPress();
-        if (m_CellData != nullptr && m_CellData->m_IsFind)
+        if (cellData() != nullptr && cellData()->m_IsFind)
             CheckHasProp();
         return;
     }
-    ShowClickAnswer(m_ClickAction ? m_ClickAction(m_CellData) : CellCheckType::None);
+    ShowClickAnswer(m_ClickAction ? m_ClickAction(cellData()) : CellCheckType::None);
 }
 
 void CellItem::ShowClickAnswer(CellCheckType answer)

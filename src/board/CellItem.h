@@ -6,6 +6,7 @@
 #include "data/GameMode.h"
 #include "platform/core/Color.h"
 #include "platform/core/ComponentBase.h"
+#include "platform/core/LifeToken.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/core/WeakRef.h"
@@ -41,6 +42,7 @@ class EventInfo;
 class CellItem : public platform::ComponentBase<CellItem>,
                  public platform::IPointerClickHandler,
                  public platform::IPointerDownHandler,
+                 public platform::IPointerUpHandler,
                  public platform::IPointerEnterHandler,
                  public platform::IPointerExitHandler,
                  public platform::IBeginDragHandler,
@@ -68,7 +70,8 @@ public:
               PressEnterAction pressEnterAction, PressStartAction pressStartAction, ClickAction pressAction);
 
     void Show();
-    void Show(CellData* cellData, bool showAni);
+    // rowLife watches the row that owns cellData: once the row is gone the view holds no cell.
+    void Show(CellData* cellData, bool showAni, platform::LifeWatch rowLife);
 
     void ShowAddAni(bool clearAni = true);
     void PlayDropAni(int length, bool isDrop);
@@ -97,14 +100,15 @@ public:
 
     // The cell's centre in world space.
     platform::Vector3 GetWorldPosition() const;
-    CellData* cellData() const { return m_CellData; }
+    CellData* cellData() const { return m_CellLife.Alive() ? m_CellData : nullptr; }
     // A number 1 to 9, cleared or not.
-    bool HoldsNumber() const { return m_CellData != nullptr && m_CellData->HasValue(); }
+    bool HoldsNumber() const { return cellData() != nullptr && cellData()->HasValue(); }
     // A number that is not cleared: only these take part in pairs.
-    bool HoldsOpenNumber() const { return m_CellData != nullptr && m_CellData->IsOpen(); }
+    bool HoldsOpenNumber() const { return cellData() != nullptr && cellData()->IsOpen(); }
 
     void OnPointerClick(platform::PointerEventData& eventData) override;
     void OnPointerDown(platform::PointerEventData& eventData) override;
+    void OnPointerUp(platform::PointerEventData& eventData) override;
     void OnPointerEnter(platform::PointerEventData& eventData) override;
     void OnPointerExit(platform::PointerEventData& eventData) override;
     void OnBeginDrag(platform::PointerEventData& eventData) override;
@@ -130,6 +134,7 @@ public:
     GameMode m_GameMode = GameMode::Classic;
     platform::ScrollRect* m_ScrollRect = nullptr;
     CellData* m_CellData = nullptr;
+    platform::LifeWatch m_CellLife;
     ClickAction m_ClickAction;
     PressEnterAction m_PressEnterAction;
     PressStartAction m_PressStartAction;
@@ -172,6 +177,7 @@ private:
     void HideSwapRing();
     void SetNormalPointerState();
     void SetLabelColor(platform::Color color);
+    void TweenLabelColor(platform::Color color);
     // Show colour recomputed; the label takes the pair colour when cleared.
     void ResetLabelColor();
     void ShowBackground(bool hint);

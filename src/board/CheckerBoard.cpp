@@ -101,7 +101,7 @@ void CheckerBoard::ClampScrollToContent()
     if (content == nullptr || m_ShowRect == nullptr)
         return;
     const Vector2 position = content->anchoredPosition();
-    const float bottom = std::max(0.0f, content->sizeDelta().y - m_ShowRect->rect().h);
+    const float bottom = ScrollRange();
     const float y = std::isfinite(position.y) ? std::clamp(position.y, 0.0f, bottom) : 0.0f;
     if (y == position.y)
         return;
@@ -111,6 +111,15 @@ void CheckerBoard::ClampScrollToContent()
 }
 
 // ---- Reward progress -------------------------------------------------------------------------
+
+// The content may still be growing to its rows: the range is that of the rows it grows to.
+float CheckerBoard::ScrollRange() const
+{
+    if (m_LineParent == nullptr || m_ShowRect == nullptr)
+        return 0.0f;
+    const float rows = static_cast<float>(m_ShowLastLineIndex + 1) * RowPitch;
+    return std::max(0.0f, std::max(rows, m_LineParent->sizeDelta().y) - m_ShowRect->rect().h);
+}
 
 void CheckerBoard::ClearRewardProgress()
 {
@@ -254,7 +263,7 @@ void CheckerBoard::ShowRow(LineItem* view, int lineIndex, int showIndex, bool sh
         view->Show(&m_History->m_LineList[static_cast<std::size_t>(lineIndex)], showIndex, m_FirstCell,
                    &m_HintSelectCellList, &m_GuideHintList, showAni);
     else
-        view->Show(showIndex);
+        view->Show(showIndex, lineIndex);
 }
 
 void CheckerBoard::HideLineItem(int showIndex)

@@ -92,6 +92,7 @@ public:
 
 protected:
     void Update() override;
+    float ScrollRange() const override;
 
 private:
     // Pair rewards.

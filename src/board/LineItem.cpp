@@ -142,12 +142,13 @@ CellItem* LineItem::GetCell(int columnIndex) const
 
 // ---- showing a row ----
 
-void LineItem::Show(int showIndex)
+void LineItem::Show(int showIndex, int entryIndex)
 {
-    if (m_LineData == nullptr && m_ShowIndex == showIndex)
+    if (lineData() == nullptr && m_ShowIndex == showIndex && m_EntryIndex == entryIndex)
         return;
     m_LineData = nullptr;
     m_ShowIndex = showIndex;
+    m_EntryIndex = entryIndex;
     SetAnchorPos();
     for (CellItem* cell : m_List)
         cell->Show();
@@ -160,6 +161,7 @@ void LineItem::Show(LineData* lineData, int showIndex, const CellData* firstCell
                     bool showAni)
 {
     m_LineData = lineData;
+    m_LineLife = lineData != nullptr ? lineData->Watch() : platform::LifeWatch();
     m_ShowIndex = showIndex;
     SetAnchorPos();
     m_RemainCellNum = lineData != nullptr ? lineData->GetRemainNum() : CellCount;
@@ -169,7 +171,7 @@ void LineItem::Show(LineData* lineData, int showIndex, const CellData* firstCell
     for (int column = 0; column < static_cast<int>(m_List.size()); ++column) {
         CellItem* cell = m_List[static_cast<std::size_t>(column)];
         CellData* data = lineData->CellAt(column);
-        cell->Show(data, showAni);
+        cell->Show(data, showAni, m_LineLife);
         if (SamePos(data, firstCell))
             cell->CellChecked();
         if (InPair(hintList, data))
@@ -194,7 +196,8 @@ bool LineItem::InPair(const std::vector<CellData*>* list, const CellData* cell)
 
 void LineItem::Rename()
 {
-    const int row = m_LineData != nullptr ? m_LineData->m_LineIndex : m_ShowIndex;
+    const LineData* data = lineData();
+    const int row = data != nullptr ? data->m_LineIndex : m_EntryIndex;
     gameObject()->SetName(fmt::format("Line {}", row));
     for (std::size_t column = 0; column < m_List.size(); ++column)
         m_List[column]->gameObject()->SetName(fmt::format("Cell {}-{}", row, column));
@@ -235,12 +238,13 @@ void LineItem::Move(int showIndex)
 
 bool LineItem::SetRemianCellData()
 {
-    if (m_LineData == nullptr || m_RemainCellNum <= 0)
+    LineData* row = lineData();
+    if (row == nullptr || m_RemainCellNum <= 0)
         return true;
-    const int remain = m_LineData->GetRemainNum();
+    const int remain = row->GetRemainNum();
     for (int column = CellCount - m_RemainCellNum; column <= CellCount - 1 - remain; ++column)
         if (CellItem* cell = GetCell(column))
-            cell->Show(m_LineData->CellAt(column), true);
+            cell->Show(row->CellAt(column), true, m_LineLife);
     HideEmptyTiles(m_List, m_GameMode);
     m_RemainCellNum = remain;
     return false;
@@ -248,10 +252,11 @@ bool LineItem::SetRemianCellData()
 
 void LineItem::ShowAddAni()
 {
-    if (m_LineData == nullptr)
+    LineData* row = lineData();
+    if (row == nullptr)
         return;
     for (std::size_t column = 0; column < m_List.size(); ++column) {
-        const CellData* data = m_LineData->CellAt(static_cast<int>(column));
+        const CellData* data = row->CellAt(static_cast<int>(column));
         if (data != nullptr && data->HasValue())
             m_List[column]->ShowAddAni(true);
     }
@@ -289,10 +294,11 @@ void LineItem::UndoShow(float time)
 
 void LineItem::UndoAdd()
 {
+    LineData* row = lineData();
     if (m_GameMode != GameMode::Survival)
-        m_RemainCellNum = m_LineData != nullptr ? m_LineData->GetRemainNum() : CellCount;
+        m_RemainCellNum = row != nullptr ? row->GetRemainNum() : CellCount;
     for (std::size_t column = 0; column < m_List.size(); ++column) {
-        const CellData* data = m_LineData != nullptr ? m_LineData->CellAt(static_cast<int>(column)) : nullptr;
+        const CellData* data = row != nullptr ? row->CellAt(static_cast<int>(column)) : nullptr;
         if (data == nullptr || !data->HasValue())
             m_List[column]->UndoAdd();
     }

@@ -3,6 +3,7 @@
 #include "board/CellItem.h"
 #include "data/GameMode.h"
 #include "platform/core/ComponentBase.h"
+#include "platform/core/LifeToken.h"
 #include "platform/core/Vector3.h"
 #include "rules/CellData.h"
 #include "rules/LineData.h"
@@ -43,7 +44,9 @@ public:
               CellItem::PressEnterAction pressEnterAction, CellItem::PressStartAction pressStartAction,
               CellItem::ClickAction pressAction);
 
-    void Show(int showIndex);
+    // An empty row at showIndex; it is named after its list entry (the show index unless given).
+    void Show(int showIndex) { Show(showIndex, showIndex); }
+    void Show(int showIndex, int entryIndex);
     void Show(LineData* lineData, int showIndex, const CellData* firstCell, const std::vector<CellData*>* hintList,
               const std::vector<CellData*>* guideHintList, bool showAni);
     void SetShowIndex(int showIndex);
@@ -75,7 +78,8 @@ public:
     // The cell view of a column, or null outside 0 to 8.
     CellItem* GetCell(int columnIndex) const;
     int showIndex() const { return m_ShowIndex; }
-    LineData* lineData() const { return m_LineData; }
+    // The row shown, or null once the record has let it go.
+    LineData* lineData() const { return m_LineLife.Alive() ? m_LineData : nullptr; }
 
     // Editor-set parts (made by CreateTemplate).
     platform::RectTransform* m_Rect = nullptr;
@@ -86,7 +90,10 @@ public:
     GameMode m_GameMode = GameMode::Classic;
     std::vector<CellItem*> m_List;
     LineData* m_LineData = nullptr;
+    platform::LifeWatch m_LineLife;
     int m_ShowIndex = -1;
+    // The board's list entry of an empty row; rows with data take their row index.
+    int m_EntryIndex = -1;
     int m_RemainCellNum = 0;
 
 protected:

@@ -40,13 +40,7 @@ using platform::Vector2;
 
 char32_t GlyphOf(PropType propType)
 {
-    switch (propType) {
-    case PropType::Undo: return Theme::Glyph::Undo;
-    case PropType::Shuffle: return Theme::Glyph::Shuffle;
-    case PropType::Swap: return Theme::Glyph::SwapHoriz;
-    case PropType::Hint: return Theme::Glyph::Lightbulb;
-    }
-    return Theme::Glyph::Undo;
+    return Theme::Glyph::Prop(static_cast<int>(propType));
 }
 
 platform::Image* AddGlyph(const char* name, GameObject* parent, char32_t glyph, float size, platform::Color color)

@@ -84,7 +84,7 @@ std::array<std::pair<const char*, GameBase::EventHandler>, 10> GameBase::Handled
     return {{
         {EventNames::UI_EVENT_EXIST_SHOW_DIALOG, &GameBase::ExistShowDialog},
         {EventNames::UI_EVENT_CLOSE_ALL_DIALOG, &GameBase::CloseAllDialog},
-        {EventNames::GameRestart, &GameBase::GameRestart},
+        {EventNames::GameRestart, &GameBase::OnGameRestart},
         {EventNames::UpdateAddPropState, &GameBase::UpdateAddPropState},
         {EventNames::GameFindHintCellItem, &GameBase::FindHintCellItem},
         {EventNames::GameSwapCellItemDone, &GameBase::CheckedSwapCellItem},
@@ -164,7 +164,7 @@ void GameBase::WirePropButtons()
     for (const Wiring& wiring : wirings)
         if (wiring.button != nullptr)
             wiring.button->AddListener(
-                wiring.propType, m_GameMode, [this, check = wiring.check] { return (this->*check)(); },
+                wiring.propType, m_GameMode, [this, check = wiring.check] { return !IsGameOver() && (this->*check)(); },
                 [this, use = wiring.use] { (this->*use)(); });
 }
 
@@ -478,6 +478,13 @@ void GameBase::GameComplete()
     }
 }
 
+// A won board stays as it is until its panel is up; the panel's own restart comes after that.
+void GameBase::OnGameRestart(const EventInfo& info)
+{
+    if (!WinAwaitsPanel())
+        GameRestart(info);
+}
+
 void GameBase::GameRestart(const EventInfo& /*info*/)
 {
     if (BoardBase* board = m_CheckerBoard.Get())
@@ -496,6 +503,14 @@ void GameBase::UpdateAddPropState(const EventInfo& /*info*/)
         look->SetState(canAdd);
 }
 
+// Every move or its undo can change what Undo and Add may do and how many pairs are left.
+void GameBase::RefreshAfterMove()
+{
+    RefreshUndoBtn();
+    UpdateAddPropState(EventInfo(EventNames::UpdateAddPropState, std::any()));
+    ShowHintTipText();
+}
+
 void GameBase::RefreshUndoBtn()
 {
     SetEnable(m_UndoPropBtn.Get(), CheckCanUseUndo());
@@ -507,7 +522,8 @@ void GameBase::ShowHintTipText()
         return;
     const int pairs = m_History->GetCanHintNum();
     SetText(m_HintTipsText.Get(), pairs >= ManyPairs ? std::string("5+") : std::to_string(pairs));
-    if (pairs == 0 && !PlayerPrefsUtil::GetBool(GameDefine::FirstGuideAddKey, false)) {
+    // A won board has no pair left either, but Add is no move there: the bounce is kept.
+    if (pairs == 0 && !IsGameOver() && !PlayerPrefsUtil::GetBool(GameDefine::FirstGuideAddKey, false)) {
         PlayerPrefsUtil::SetBool(GameDefine::FirstGuideAddKey, true);
         PlayAddAni();
     }
@@ -515,6 +531,8 @@ void GameBase::ShowHintTipText()
 
 void GameBase::OnClickPauseBtn()
 {
+    if (IsGameOver())
+        return;
     UIManager::Instance().ShowUI("PauseDialog", {std::any(m_GameMode)});
 }
 
@@ -526,6 +544,8 @@ void GameBase::OnClickStoreBtn()
 
 void GameBase::OnClickAddBtn()
 {
+    if (IsGameOver())
+        return;
     StopAddAni();
     if (BoardBase* board = m_CheckerBoard.Get())
         board->AddCell();
@@ -537,7 +557,7 @@ void GameBase::PlayAddAni()
 {
     BoardBase* board = m_CheckerBoard.Get();
     platform::RectTransform* rect = m_AddRect.Get();
-    if (board == nullptr || rect == nullptr || m_AddAni || !board->CheckCanUseAdd())
+    if (board == nullptr || rect == nullptr || m_AddAni || IsGameOver() || !board->CheckCanUseAdd())
         return;
     m_AddAni = platform::Sequence::Create();
     m_AddAni->SetLink(rect);
@@ -576,8 +596,7 @@ void GameBase::OnClickUndoPropBtn()
     const Step step = m_History->Undo();
     if (BoardBase* board = m_CheckerBoard.Get())
         board->Undo(step);
-    RefreshUndoBtn();
-    ShowHintTipText();
+    RefreshAfterMove();
     CountPropUse();
 }
 
@@ -586,8 +605,7 @@ void GameBase::OnClickShufflePropBtn()
     StopAddAni();
     if (BoardBase* board = m_CheckerBoard.Get())
         board->UseShuffle();
-    RefreshUndoBtn();
-    ShowHintTipText();
+    RefreshAfterMove();
     CountPropUse();
 }
 
@@ -647,8 +665,7 @@ void GameBase::CheckedSwapCellItem(const EventInfo& /*info*/)
         SpendSwap();
     DisarmSwap();
     StopAddAni();
-    RefreshUndoBtn();
-    ShowHintTipText();
+    RefreshAfterMove();
     CountPropUse();
 }
 
@@ -747,6 +764,16 @@ bool GameBase::TimerRunsPaused() const
     return timer != nullptr && timer->IsPlay() && timer->IsPause();
 }
 
+bool GameBase::IsGameOver() const
+{
+    return m_History && m_History->CheckGameComplete();
+}
+
+bool GameBase::WinAwaitsPanel() const
+{
+    return m_GameState != GameState::Complete && m_History && m_History->CheckGameComplete();
+}
+
 void GameBase::PauseTimer()
 {
     if (Timer* timer = m_Timer.Get())
@@ -773,17 +800,18 @@ void GameBase::CloseAllDialog(const EventInfo& /*info*/)
 
 void GameBase::OnApplicationFocus(bool focused)
 {
-    const EventInfo info(focused ? EventNames::UI_EVENT_CLOSE_ALL_DIALOG : EventNames::UI_EVENT_EXIST_SHOW_DIALOG,
-                         std::any());
-    if (focused)
-        CloseAllDialog(info);
-    else
-        ExistShowDialog(info);
+    if (!focused) {
+        ExistShowDialog(EventInfo(EventNames::UI_EVENT_EXIST_SHOW_DIALOG, std::any()));
+        return;
+    }
+    // Coming back never runs the clock behind a window that is still open, in any mode.
+    if (UIManager::Instance().GetLastOpenUI() == nullptr)
+        CloseAllDialog(EventInfo(EventNames::UI_EVENT_CLOSE_ALL_DIALOG, std::any()));
 }
 
 void GameBase::GamePaused(const EventInfo& /*info*/)
 {
-    if (UIManager::Instance().GetLastOpenUI() == nullptr && m_GameState != GameState::Complete)
+    if (UIManager::Instance().GetLastOpenUI() == nullptr && m_GameState != GameState::Complete && !IsGameOver())
         UIManager::Instance().ShowUI("PauseWithoutAnimDialog", {std::any(m_GameMode)});
 }
 

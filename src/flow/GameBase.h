@@ -171,8 +171,13 @@ protected:
     // A new game, saved at once, so leaving before the first move comes back to the same board.
     void LoadNewGame(std::unique_ptr<HistoryBase> history);
     bool TimerRunsPaused() const;
+    // The game has ended (won, or lost in Survival): nothing may change the board any more.
+    virtual bool IsGameOver() const;
+    // The board is won but its completion panel has not come up yet.
+    bool WinAwaitsPanel() const;
     void PauseTimer();
     void RefreshUndoBtn();
+    void RefreshAfterMove();
     // The mode's reports: the load and the end of a game and the shop button send theirs here.
     virtual ModeReports Reports() const = 0;
     void ReportScene() const;
@@ -182,6 +187,7 @@ private:
     using EventHandler = void (GameBase::*)(const EventInfo&);
     static std::array<std::pair<const char*, EventHandler>, 10> HandledEvents();
 
+    void OnGameRestart(const EventInfo& info);
     void BuildTopBar(platform::GameObject* root);
     void BuildBottomBar(platform::GameObject* root);
     void ConnectButtons();

@@ -4,28 +4,27 @@
 #include "flow/ClassicModeDialog.h"
 #include "flow/ConfirmNewGameDialog.h"
 #include "flow/PauseDialog.h"
-#include "platform/resources/Resources.h"
 #include "shell/UIManager.h"
+#include "shell/WindowTemplates.h"
 
 #include <array>
-#include <utility>
 
 namespace pairwell {
 
 namespace {
 
 using platform::GameObject;
-using Factory = platform::Resources::Factory;
 
-std::array<std::pair<const char*, Factory>, 5> Templates()
+std::array<WindowTemplate, 5> Templates()
 {
+    const char* dialogs = UIManager::DialogFolder;
     return {{
-        {PauseDialog::Name, [](GameObject* parent) { return PauseDialog::Build(parent, PanelShowType::Largen); }},
-        {PauseDialog::WithoutAnimName,
+        {dialogs, PauseDialog::Name, [](GameObject* parent) { return PauseDialog::Build(parent, PanelShowType::Largen); }},
+        {dialogs, PauseDialog::WithoutAnimName,
          [](GameObject* parent) { return PauseDialog::Build(parent, PanelShowType::None); }},
-        {ConfirmNewGameDialog::Name, [](GameObject* parent) { return ConfirmNewGameDialog::Build(parent); }},
-        {ClassicModeDialog::Name, [](GameObject* parent) { return ClassicModeDialog::Build(parent); }},
-        {CantUseHintDialog::Name, [](GameObject* parent) { return CantUseHintDialog::Build(parent); }},
+        {dialogs, ConfirmNewGameDialog::Name, [](GameObject* parent) { return ConfirmNewGameDialog::Build(parent); }},
+        {dialogs, ClassicModeDialog::Name, [](GameObject* parent) { return ClassicModeDialog::Build(parent); }},
+        {dialogs, CantUseHintDialog::Name, [](GameObject* parent) { return CantUseHintDialog::Build(parent); }},
     }};
 }
 
@@ -33,14 +32,13 @@ std::array<std::pair<const char*, Factory>, 5> Templates()
 
 void GameWindows::RegisterTemplates()
 {
-    for (auto& [name, factory] : Templates())
-        platform::Resources::Register(UIManager::DialogFolder, name, std::move(factory));
+    auto templates = Templates();
+    WindowTemplates::Register(templates);
 }
 
 void GameWindows::UnregisterTemplates()
 {
-    for (const auto& entry : Templates())
-        platform::Resources::Unregister(std::string(UIManager::DialogFolder) + "/" + entry.first);
+    WindowTemplates::Unregister(Templates());
 }
 
 } // namespace pairwell

@@ -13,6 +13,7 @@
 #include "shell/SceneController.h"
 #include "shell/Theme.h"
 #include "shell/UIManager.h"
+#include "shop/FreePropItem.h"
 
 #include <string>
 
@@ -22,7 +23,10 @@ using platform::DateTime;
 
 namespace {
 
-constexpr platform::Vector2 CardSize{Theme::GameWindow::CardWidth, 940.0f};
+// The free-props offer stands under the three actions.
+constexpr platform::Vector2 CardSize{Theme::GameWindow::CardWidth, 1220.0f};
+constexpr float Lift = 140.0f;
+constexpr float FreePropY = -455.0f;
 
 } // namespace
 
@@ -113,14 +117,17 @@ platform::GameObject* PauseDialog::Build(platform::GameObject* parent, PanelShow
 {
     auto* window = DialogBuilder::MakeWindow<PauseDialog>(Name, parent, CardSize, showType);
     platform::GameObject* content = DialogBuilder::CardOf(*window);
-    DialogBuilder::AddTitle(content, "Paused", 340.0f);
-    DialogBuilder::AddIcon(content, "PauseIcon", Theme::Glyph::Pause, 110.0f, {0.0f, 200.0f}, Theme::Window::Body);
+    DialogBuilder::AddTitle(content, "Paused", 340.0f + Lift);
+    DialogBuilder::AddIcon(content, "PauseIcon", Theme::Glyph::Pause, 110.0f, {0.0f, 200.0f + Lift}, Theme::Window::Body);
     window->m_CloseBtn = DialogBuilder::AddCloseButton(content);
-    window->m_ResumeBtn = DialogBuilder::AddActionButton(content, "ResumeBtn", "Resume", Theme::Glyph::PlayArrow, 20.0f, true);
+    const float resumeY = 20.0f + Lift;
+    window->m_ResumeBtn =
+        DialogBuilder::AddActionButton(content, "ResumeBtn", "Resume", Theme::Glyph::PlayArrow, resumeY, true);
     window->m_RestartBtn = DialogBuilder::AddActionButton(content, "RestartBtn", "Restart", Theme::Glyph::Replay,
-                                                          DialogBuilder::Below(20.0f), false);
+                                                          DialogBuilder::Below(resumeY), false);
     window->m_HomeBtn = DialogBuilder::AddActionButton(content, "HomeBtn", "Home", Theme::Glyph::Home,
-                                                       DialogBuilder::Below(20.0f, 2), false);
+                                                       DialogBuilder::Below(resumeY, 2), false);
+    FreePropItem::Build(content, {0.0f, FreePropY});
     return window->gameObject();
 }
 

@@ -86,6 +86,8 @@ void SurvivalGameController::ShowFailure()
 
 void SurvivalGameController::OnClickAddBtn()
 {
+    if (IsGameOver())
+        return;
     StopAddAni();
     BoardBase* board = m_CheckerBoard.Get();
     const bool isAdd = board != nullptr && board->AddCell();
@@ -93,6 +95,11 @@ void SurvivalGameController::OnClickAddBtn()
     ShowHintTipText();
     if (!isAdd)
         ShowFailure();
+}
+
+bool SurvivalGameController::IsGameOver() const
+{
+    return GameBase::IsGameOver() || !m_CanResume;
 }
 
 void SurvivalGameController::GameRevive(const EventInfo& /*info*/)
@@ -105,6 +112,9 @@ void SurvivalGameController::GameRevive(const EventInfo& /*info*/)
     RefreshUndoBtn();
     if (auto* board = dynamic_cast<SurvivalCheckerBoard*>(m_CheckerBoard.Get()))
         board->SurvivalRevive(removeDic);
+    // The revive empties the move list: Add waits for a pair again, and fewer pairs are left.
+    UpdateAddPropState(EventInfo(EventNames::UpdateAddPropState, std::any()));
+    ShowHintTipText();
     m_CanResume = true;
     CloseAllDialog(EventInfo(EventNames::UI_EVENT_CLOSE_ALL_DIALOG, std::any()));
 }

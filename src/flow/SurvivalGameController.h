@@ -33,6 +33,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    bool IsGameOver() const override;
 
 private:
     ModeReports Reports() const override;

@@ -4,25 +4,16 @@
 #include "pass/TenPassSaleDialog.h"
 #include "pass/TenPassStartDialog.h"
 #include "pass/TenPassSuccessDialog.h"
-#include "platform/resources/Resources.h"
 #include "shell/UIManager.h"
+#include "shell/WindowTemplates.h"
 
 #include <array>
-#include <string>
 
 namespace pairwell {
 
 namespace {
 
-using Factory = platform::Resources::Factory;
-
-struct Template {
-    const char* folder;
-    const char* name;
-    Factory factory;
-};
-
-std::array<Template, 4> Templates()
+std::array<WindowTemplate, 4> Templates()
 {
     return {{
         {UIManager::PanelFolder, TenPassPanel::Name, TenPassPanel::Build},
@@ -36,14 +27,13 @@ std::array<Template, 4> Templates()
 
 void PassWindows::RegisterTemplates()
 {
-    for (Template& entry : Templates())
-        platform::Resources::Register(entry.folder, entry.name, std::move(entry.factory));
+    auto templates = Templates();
+    WindowTemplates::Register(templates);
 }
 
 void PassWindows::UnregisterTemplates()
 {
-    for (const Template& entry : Templates())
-        platform::Resources::Unregister(std::string(entry.folder) + "/" + entry.name);
+    WindowTemplates::Unregister(Templates());
 }
 
 } // namespace pairwell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/CellData.h"
+#include "rules/RowLife.h"
 #include "rules/TextCache.h"
 
 #include <array>
@@ -67,6 +68,8 @@ public:
     // The cell at column y, or none outside 0 to 8.
     CellData* CellAt(int y);
     bool Owns(const CellData* cell) const;
+    // Reads as dead once this row object is gone.
+    platform::LifeWatch Watch() const { return m_Life.Watch(); }
 
     std::string ToString() const;
     void AppendText(TextWriter& out) const;
@@ -78,6 +81,7 @@ private:
     void WriteText(TextWriter& out) const;
 
     TextCache m_TextCache;
+    RowLife m_Life;
 };
 
 } // namespace pairwell

@@ -1,27 +1,24 @@
 #include "shell/ShellWindows.h"
 
-#include "platform/resources/Resources.h"
 #include "shell/ModeDataDialog.h"
 #include "shell/ModeIntroDialog.h"
 #include "shell/SettingDialog.h"
 #include "shell/UIManager.h"
+#include "shell/WindowTemplates.h"
 
 #include <array>
-#include <string>
-#include <utility>
 
 namespace pairwell {
 
 namespace {
 
-using Factory = platform::Resources::Factory;
-
-std::array<std::pair<const char*, Factory>, 3> Templates()
+std::array<WindowTemplate, 3> Templates()
 {
+    const char* dialogs = UIManager::DialogFolder;
     return {{
-        {SettingDialog::Name, [](platform::GameObject* parent) { return SettingDialog::Build(parent); }},
-        {ModeDataDialog::Name, [](platform::GameObject* parent) { return ModeDataDialog::Build(parent); }},
-        {ModeIntroDialog::Name, [](platform::GameObject* parent) { return ModeIntroDialog::Build(parent); }},
+        {dialogs, SettingDialog::Name, [](platform::GameObject* parent) { return SettingDialog::Build(parent); }},
+        {dialogs, ModeDataDialog::Name, [](platform::GameObject* parent) { return ModeDataDialog::Build(parent); }},
+        {dialogs, ModeIntroDialog::Name, [](platform::GameObject* parent) { return ModeIntroDialog::Build(parent); }},
     }};
 }
 
@@ -29,14 +26,13 @@ std::array<std::pair<const char*, Factory>, 3> Templates()
 
 void ShellWindows::RegisterTemplates()
 {
-    for (auto& [name, factory] : Templates())
-        platform::Resources::Register(UIManager::DialogFolder, name, std::move(factory));
+    auto templates = Templates();
+    WindowTemplates::Register(templates);
 }
 
 void ShellWindows::UnregisterTemplates()
 {
-    for (const auto& entry : Templates())
-        platform::Resources::Unregister(std::string(UIManager::DialogFolder) + "/" + entry.first);
+    WindowTemplates::Unregister(Templates());
 }
 
 } // namespace pairwell

@@ -218,6 +218,10 @@ public:
         static constexpr char32_t Replay = 0xe042;
         static constexpr char32_t Egg = 0xeacc;
         static constexpr char32_t Star = 0xe838;
+        // The four props in PropType order: Undo, Shuffle, Swap, Hint.
+        static constexpr char32_t Props[4] = {Undo, Shuffle, SwapHoriz, Lightbulb};
+        // The glyph of a prop by its PropType value; Undo's for a value outside the four.
+        static constexpr char32_t Prop(int propType) { return propType >= 0 && propType < 4 ? Props[propType] : Undo; }
     };
 
     // Drawing order of the layers, low to high.
@@ -531,6 +535,79 @@ public:
         static constexpr FontFace MessageFont = FontFace::Bold;
     };
     // ---- end of the first game values ----
+    // ---- Shop and offers: values the shop and its windows add ----
+    struct Shop {
+        // The full-screen shop: a top bar hanging from the top edge, the list below it.
+        static constexpr float TopBarHeight = 220.0f;
+        static constexpr float TitleSize = 72.0f;
+        static constexpr float BackButtonSize = 124.0f;
+        static constexpr float BackIconSize = 64.0f;
+        static constexpr float ListWidth = 1000.0f;
+        static constexpr float ListBottomMargin = 40.0f;
+        static constexpr float RowGap = 28.0f;
+        static constexpr float SectionGap = 24.0f;
+        static constexpr float SectionTitleHeight = 80.0f;
+        static constexpr float SectionTitleSize = 46.0f;
+        static constexpr float DividerHeight = 4.0f;
+        static constexpr Color Divider = Color::FromHex(0xFFFFFF1F, true);
+        // Opaque: the software renderer copies opaque pixels instead of blending them.
+        static constexpr Color Row = Color::FromHex(0x34356AFF, true);
+        // One colour and few sizes of row: their tinted pictures then stay within the renderer's
+        // budget of baked copies, and scrolling never falls back to modulated drawing.
+        static constexpr Color SpecialRow = Row;
+        static constexpr float RowRadius = 40.0f;
+        static constexpr float PassRowHeight = 300.0f;
+        static constexpr float NoAdsRowHeight = 220.0f;
+        static constexpr float PackRowHeight = 220.0f;
+        static constexpr float VideoRowHeight = 220.0f;
+        static constexpr float BundleRowHeight = 480.0f;
+        // A prop picture sits on a disc of its own colour, faint.
+        static constexpr float PropDisc = 150.0f;
+        static constexpr float PropIconSize = 92.0f;
+        static constexpr float PropDiscAlpha = 0.22f;
+        static constexpr float CountSize = 84.0f;
+        static constexpr float TypeSize = 42.0f;
+        static constexpr float RowTitleSize = 54.0f;
+        static constexpr float RowInfoSize = 38.0f;
+        static constexpr Vector2 PriceButton{270.0f, 124.0f};
+        static constexpr float PriceSize = 48.0f;
+        static constexpr float PriceInset = 40.0f;
+        // The "_2" and "_3" badges: a warm seal in the row's corner.
+        static constexpr float BadgeSize = 84.0f;
+        static constexpr Color Badge = Color::FromHex(0xFFC94AFF, true);
+        static constexpr Color PassIcon = Color::FromHex(0xFFD166FF, true);
+        static constexpr Color NoAdsIcon = Color::FromHex(0xF0474FFF, true);
+        // Bundle rows: the gift on the left, the counts in a column, the price under them.
+        static constexpr float BundleIconSize = 220.0f;
+        static constexpr float BundleTextScale = 0.62f;
+        static constexpr float BundleTextBase = 52.0f;
+        static constexpr Color BundleIconColors[3] = {Color::FromHex(0xFF8A3DFF, true), Color::FromHex(0xB955FFFF, true),
+                                                      Color::FromHex(0x3CC68AFF, true)};
+        // Offers and confirmations: cards over the dimmed screen.
+        static constexpr float OfferCardWidth = 920.0f;
+        static constexpr Vector2 SaleTile{400.0f, 500.0f};
+        static constexpr float SaleTileGap = 24.0f;
+        static constexpr float SaleTextScale = 0.55f;
+        static constexpr float SaleTextBase = 50.0f;
+        static constexpr float RewardCountSize = 96.0f;
+        static constexpr float RewardDisc = 220.0f;
+        static constexpr float RewardIconSize = 130.0f;
+        static constexpr float PsItemSize = 300.0f;
+        // The free props of the pause window.
+        static constexpr Vector2 FreeRow{760.0f, 220.0f};
+        static constexpr float FreeTextSize = 64.0f;
+        static constexpr Vector2 FreeButton{220.0f, 124.0f};
+        // Material Icons of the shop.
+        static constexpr char32_t BackGlyph = 0xe5c4;      // arrow_back
+        static constexpr char32_t PassGlyph = 0xe3a8;      // brightness_3, the moon
+        static constexpr char32_t VideoGlyph = 0xe63a;     // ondemand_video
+        static constexpr char32_t GiftGlyph = 0xe8f6;      // card_giftcard
+        static constexpr char32_t RedeemGlyph = 0xe8b1;    // redeem
+        static constexpr char32_t OfferGlyph = 0xe54e;     // local_offer
+        static constexpr char32_t BadgeGlyphs[2] = {0xe031, 0xe8d0}; // new_releases, stars
+        static constexpr char32_t CalendarGlyph = 0xe8df;  // today
+    };
+    // ---- end of the shop values ----
     // ---- Settings, statistics and the mode cards: values these windows add ----
     struct Settings {
         static constexpr Vector2 CardSize{900.0f, 1240.0f};

@@ -23,6 +23,7 @@
 #include "tutorial/GuideFuncIcon.h"
 #include "tutorial/GuideMaskLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -169,6 +170,7 @@ void FirstGuideController::LoadLevel()
         board->LoadLevel(m_History);
     ShowHintTipText();
     SetText(m_ScoreText.Get(), std::to_string(m_History->m_Score));
+    m_ScoreTarget = m_History->m_Score;
     ShowUseTime();
     if (Timer* timer = m_Timer.Get())
         timer->Play();
@@ -219,8 +221,9 @@ void FirstGuideController::ShowGuideStep()
     if (step->m_GuideFunc == GuideFunc::HintTip) {
         SetText(m_GuideText.Get(), "");
         if (GuideMaskLayer* mask = m_GuideMask.Get()) {
-            mask->Lift(m_HintTipRect.Get());
+            // Lifted once the layer shows: showing it stops every pulse of the layer.
             mask->Show(step->m_Message, [this] { OnClickGuideMask(); });
+            mask->Lift(m_HintTipRect.Get());
         }
         return;
     }
@@ -359,6 +362,10 @@ void FirstGuideController::StopTakingPairs()
 
 void FirstGuideController::UpdateScore(int targetScore)
 {
+    // Points land out of order (a far flight lands after a near one): never count back below
+    // a score already aimed at.
+    targetScore = std::max(targetScore, m_ScoreTarget);
+    m_ScoreTarget = targetScore;
     const int shown = ScoreCounter::Shown(m_ScoreText.Get());
     if (shown >= targetScore) {
         // Nothing to count: the last pair still ends the game.

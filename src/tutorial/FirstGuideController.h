@@ -118,6 +118,7 @@ private:
     bool BoardIsEmpty() const;
 
     std::shared_ptr<platform::Sequence> m_ScoreCounter;
+    int m_ScoreTarget = 0;
     bool m_AddPulsing = false;
 };
 

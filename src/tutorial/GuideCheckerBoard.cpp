@@ -205,7 +205,7 @@ LineItem* GuideCheckerBoard::ShowEntry(int lineIndex, bool showAni)
         view->Show(&m_History->m_LineList[static_cast<std::size_t>(lineIndex)], showIndex, m_FirstCell,
                    &m_HintSelectCellList, &m_GuideHintList, showAni);
     else
-        view->Show(showIndex);
+        view->Show(showIndex, lineIndex);
     return view;
 }
 
@@ -337,7 +337,7 @@ void GuideCheckerBoard::ClearRow(int lineIndex, int newRowShowIndex)
     LineItem* fresh = UseLineItem();
     m_AllLineList.push_back(fresh);
     if (fresh != nullptr)
-        fresh->Show(newRowShowIndex);
+        fresh->Show(newRowShowIndex, static_cast<int>(m_AllLineList.size()) - 1);
 }
 
 void GuideCheckerBoard::MoveViewsToPlaces()

@@ -183,6 +183,41 @@ TEST_F(BoardPropsTest, SelectingAGuideCellStopsTheHintAndCountsAgain)
     EXPECT_TRUE(GuideShown());
 }
 
+TEST_F(BoardPropsTest, AGuideCellClearedWithAnotherPartnerTakesTheGuideOffAndCountsAgain)
+{
+    // Every pair of this row shares a number with another pair.
+    Load({{5, 5, 5, 1, 9, 1}});
+    Idle(20.0f);
+    ASSERT_TRUE(GuideShown());
+    const std::vector<CellData*> guide = board->m_GuideHintList;
+    CellData* guideCell = nullptr;
+    CellData* partner = nullptr;
+    for (CellData* cell : guide)
+        for (CellData& other : board->m_History->m_LineList[0].m_CellDataArray)
+            if (partner == nullptr && other.IsOpen() && &other != guide[0] && &other != guide[1] &&
+                (board->CheckIsPair(cell, &other) || board->CheckIsPair(&other, cell))) {
+                guideCell = cell;
+                partner = &other;
+            }
+    ASSERT_NE(partner, nullptr);
+
+    PlayerDataModule::Instance().SetDragState(false);
+    Tap(partner->m_Pos.x, partner->m_Pos.y);
+    Tap(guideCell->m_Pos.x, guideCell->m_Pos.y);
+    ASSERT_TRUE(guideCell->m_IsFind);
+    EXPECT_FALSE(GuideShown());
+    for (const CellData* cell : guide) {
+        const CellItem* view = View(cell->m_Pos.x, cell->m_Pos.y);
+        EXPECT_TRUE(view->m_TextSequence == nullptr || !view->m_TextSequence->IsActive()) << "column " << cell->m_Pos.y;
+    }
+    Idle(19.5f);
+    EXPECT_FALSE(GuideShown());
+    Idle(1.0f);
+    ASSERT_TRUE(GuideShown()) << "a new guide comes 20 s after the pair";
+    for (const CellData* cell : board->m_GuideHintList)
+        EXPECT_TRUE(cell->IsOpen());
+}
+
 // ---- Add and its interstitial ----------------------------------------------------------------
 
 class BoardAddTest : public BoardPropsTest {

@@ -111,12 +111,14 @@ TEST_F(CellItemTest, ThePlacingTapDoesNotCollectThePropTheNextOneDoesAndFliesItT
     EXPECT_EQ(Model().m_FindType, FindType::Hint);
 
     Click(*cell); // the tap that cleared the pair
+    Exit(*cell);  // every release ends with the pointer leaving the cell
     RunFrames(Frames(0.5f));
     EXPECT_EQ(Model().m_FindType, FindType::Hint);
     EXPECT_EQ(PlayerDataModule::Instance().GetPropNum(PropType::Hint), before);
     EXPECT_TRUE(IconShown(*cell));
 
     Click(*cell);
+    Exit(*cell);
     EXPECT_EQ(Model().m_FindType, FindType::None);
     EXPECT_EQ(PlayerDataModule::Instance().GetPropNum(PropType::Hint), before + 1);
     RunFrames(Frames(0.15f));
@@ -291,6 +293,27 @@ TEST_F(CellItemTest, TheMoonFliesToTheCellAndItsCollectionOpensTheSeasonPass)
     EXPECT_NE(std::find(open.begin(), open.end(), "TenPassPanel"), open.end());
 }
 
+TEST_F(CellItemTest, AViewRecycledDuringAMoonFlightShowsNoMoon)
+{
+    GameObject* creater = GameObject::Create<RectTransform>("MoonCreater", m_Layer);
+    creater->SetTag("MoonCreater");
+    CellItem* cell = ClearedCell();
+    cell->RewardTenPass();
+    ASSERT_EQ(creater->childCount(), 1);
+    WeakRef<GameObject> moon = creater->GetChild(0);
+    RunFrames(Frames(0.5f));
+
+    // The board takes the row view back, as it does for a row scrolled away, and shows an empty row in it.
+    m_Line->m_LineData = nullptr;
+    m_Line->m_ShowIndex = -1;
+    for (CellItem* each : m_Line->m_List)
+        each->m_CellData = nullptr;
+    m_Line->Show(5);
+    RunFrames(Frames(2.0f));
+    EXPECT_FALSE(moon) << "the moon still flies to a view that shows another row";
+    EXPECT_FALSE(IconShown(*cell));
+}
+
 TEST_F(CellItemTest, AMoonWithoutItsLaunchPlaceStartsUnderTheCell)
 {
     CellItem* cell = ClearedCell();
@@ -401,8 +424,9 @@ TEST_F(CellItemTest, EveryAnimationRunsAtItsTimingAndEasing)
         {"drop starts lifted", GameMode::Classic, [](CellItem& c) { c.PlayDropAni(2, true); }, 0.0f, LabelY, 228.0f},
         {"drop eases in", GameMode::Classic, [](CellItem& c) { c.PlayDropAni(2, true); }, 0.15f, LabelY,
          228.0f * (1.0f - eased(Ease::InCubic, 0.5f))},
+        {"rise starts below", GameMode::Classic, [](CellItem& c) { c.PlayDropAni(1, false); }, 0.0f, LabelY, -114.0f},
         {"rise eases out", GameMode::Classic, [](CellItem& c) { c.PlayDropAni(1, false); }, 0.15f, LabelY,
-         114.0f * (1.0f - eased(Ease::OutCubic, 0.5f))},
+         -114.0f * (1.0f - eased(Ease::OutCubic, 0.5f))},
         {"drop lands", GameMode::Classic, [](CellItem& c) { c.PlayDropAni(2, true); }, 0.3f, LabelY, 0.0f},
         {"shuffle hidden", GameMode::Classic, [](CellItem& c) { c.ShuffleShow(); }, 0.3f, ScaleOf, 0.0f},
         {"shuffle growing back", GameMode::Classic, [](CellItem& c) { c.ShuffleShow(); }, 0.5f, ScaleOf,
@@ -450,6 +474,36 @@ TEST_F(CellItemTest, EveryAnimationRunsAtItsTimingAndEasing)
         EXPECT_NEAR(c.read(*cell), c.expected, 0.02f) << c.name;
         GameObject::Destroy(m_Line->gameObject());
         RunFrames(1);
+    }
+}
+
+// A pair look given while another look of the label still runs is the one the label keeps.
+TEST_F(CellItemTest, APairClearedDuringAnotherLabelLookEndsFaint)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CellItem&)> before;
+        float after;
+    };
+    const Case cases[] = {
+        {"the fade-in of Add", [](CellItem& c) { c.ShowAddAni(true); }, 0.05f},
+        {"the colour of an undone pair",
+         [](CellItem& c) {
+             c.UndoPairStart();
+             c.UndoPair();
+         },
+         0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CellItem* cell = MakeCell();
+        Model().m_IsFind = false;
+        c.before(*cell);
+        RunFrames(Frames(c.after));
+        Model().m_IsFind = true;
+        cell->FindPair();
+        RunFrames(Frames(1.0f));
+        EXPECT_NEAR(cell->m_Text->color.a, CellItem::PairColor.a, Near);
     }
 }
 
@@ -662,6 +716,33 @@ TEST_F(CellItemTest, ADraggedTapIsSwallowed)
     Click(*cell, true);
     EXPECT_TRUE(board.calls.empty());
     EXPECT_FALSE(FrameShown(*cell));
+}
+
+// A flick: the finger moves past the drag threshold and lifts before the press delay is over.
+TEST_F(CellItemTest, APressEndsWithItsPointer)
+{
+    struct Flick {
+        const char* name;
+        Vector2 move; // reference units
+    };
+    CellItem* cell = MakeCell();
+    board.pressEnter = SwipeType::CanStart;
+    for (const Flick& c : {Flick{"short vertical", {0, 30}}, Flick{"short along the row", {30, 0}}, Flick{"still", {0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        board.calls.clear();
+        RunFrames(1);
+        const Vector2 press{540.0f, 960.0f};
+        PointerInput::Down(PointerInput::ReferenceToWindow(press));
+        RunFrames(1);
+        PointerInput::Move(PointerInput::ReferenceToWindow(press + c.move));
+        RunFrames(1);
+        PointerInput::Up(PointerInput::ReferenceToWindow(press + c.move));
+        RunFrames(Frames(0.3f));
+        const bool started = std::find(board.calls.begin(), board.calls.end(), "pressStart 3-4") != board.calls.end();
+        EXPECT_FALSE(started) << "the press started after the finger lifted";
+        EXPECT_FALSE(cell->m_IsPress);
+        EXPECT_FALSE(cell->m_CheckDragTask.IsRunning());
+    }
 }
 
 // ---- drags, measured in reference units on any window ----

@@ -51,6 +51,27 @@ protected:
     }
 };
 
+// Scripts and tests find cells by name: a view's name says the list entry it stands for.
+TEST_F(CheckerBoardLayoutTest, EveryRowViewIsNamedAfterItsOwnListEntry)
+{
+    std::vector<std::vector<int>> rows = PlainRows(4);
+    rows[1] = {-1, -2, -3, -4, 5, 5, -7, -8, -9};
+    Load(Record(rows));
+    ASSERT_TRUE(Pair({1, 4}, {1, 5})); // row 1 goes; the rows below move up
+    RunFrames(SettleFrames);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < board->m_AllLineList.size(); ++i) {
+        const LineItem* view = board->m_AllLineList[i];
+        if (view == nullptr)
+            continue;
+        EXPECT_EQ(view->gameObject()->name(), "Line " + std::to_string(i));
+        EXPECT_EQ(view->GetCell(0)->gameObject()->name(), "Cell " + std::to_string(i) + "-0");
+        names.push_back(view->gameObject()->name());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "two views with one name";
+}
+
 TEST_F(CheckerBoardLayoutTest, PairThatClearsItsRowSlidesOneRowInAtTheBottom)
 {
     Load(Record(RowsWith({{2, {-1, -2, -3, -4, 5, 5, -7, -8, -9}}})));

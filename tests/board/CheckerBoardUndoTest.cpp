@@ -1,5 +1,7 @@
 #include "board/CheckerBoardTest.h"
 
+#include "platform/ui/PointerEventData.h"
+
 #include <gtest/gtest.h>
 
 namespace pairwell::checkertest {
@@ -17,6 +19,37 @@ protected:
     }
 
     Color LabelColor(CellPos pos) const { return board->GetLineItem(pos.x)->GetCell(pos.y)->m_Text->color; }
+
+    // Every row view the board made, shown, clearing or pooled, holds only rows and cells that
+    // the record still has.
+    void ExpectNoViewOutsideRecord() const
+    {
+        const GameObject* parent = board->m_LineParent->gameObject();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            const auto* view = parent->transform()->GetChild(i)->gameObject()->GetComponent<LineItem>();
+            if (view == nullptr)
+                continue;
+            const LineData* row = view->lineData();
+            EXPECT_TRUE(row == nullptr || Owned(row)) << "view " << i;
+            for (const CellItem* cell : view->m_List)
+                EXPECT_TRUE(cell->cellData() == nullptr || OwnedCell(cell->cellData())) << "view " << i;
+        }
+    }
+
+    bool Owned(const LineData* row) const
+    {
+        for (const LineData& line : history().m_LineList)
+            if (&line == row)
+                return true;
+        return false;
+    }
+    bool OwnedCell(const CellData* cell) const
+    {
+        for (const LineData& line : history().m_LineList)
+            if (line.Owns(cell))
+                return true;
+        return false;
+    }
 
     void Settle(const std::string& when)
     {
@@ -107,6 +140,67 @@ TEST_F(CheckerBoardUndoTest, UndoOfAddDuringTheFadeOfAnotherUndo)
     UndoLast(); // the Add, while the pair's undo still plays
     ExpectBoardShowsRecord(false, "at the second undo");
     Settle("settled");
+}
+
+TEST_F(CheckerBoardUndoTest, ARowStillClearingLetsGoOfARowThatAnUndoneAddTakesAway)
+{
+    Load(Record({{1, 9, 1, 9, 1, 9, 1, 9, 5}, {5, 1, 9, 1, 9, 1, 9, 1, 9}}));
+    ASSERT_TRUE(board->AddCell()); // rows 2 and 3 copy rows 0 and 1
+    RunFrames(SettleFrames);
+    ASSERT_EQ(Rows(), 4);
+    LineItem* added = board->GetLineItem(2);
+    ASSERT_NE(added, nullptr);
+    for (int y = 0; y < 8; y += 2)
+        ASSERT_TRUE(Pair({2, y}, {2, y + 1}));
+    ASSERT_TRUE(Pair({2, 8}, {3, 0})); // empties row 2: its view plays the row clear
+    ASSERT_NE(board->GetLineItem(2), added);
+    RunFrames(2);
+    while (history().m_StepList.size() > 1)
+        UndoLast(); // the pairs
+    UndoLast();     // the Add: rows 2 and 3 go while the old view of row 2 still clears
+    ASSERT_EQ(Rows(), 2);
+    ExpectNoViewOutsideRecord();
+    // The player taps the clearing row as it fades.
+    PointerEventData tap;
+    added->GetCell(0)->OnPointerDown(tap);
+    added->GetCell(0)->OnPointerClick(tap);
+    Settle("settled");
+    ExpectNoViewOutsideRecord();
+}
+
+TEST_F(CheckerBoardUndoTest, APairClearedWhileAnotherLookRunsEndsFaint)
+{
+    struct Case {
+        const char* what;
+        float seconds;
+    };
+    for (const Case& c : {Case{"just after Add", 0.05f}, Case{"during the fade-in of Add", 0.2f}}) {
+        SCOPED_TRACE(c.what);
+        Load(Record({{1, 9, 2, 3, 4, 6, 7, 5, 8}}));
+        ASSERT_TRUE(board->AddCell()); // row 1 copies row 0
+        RunFrames(static_cast<int>(c.seconds * 60.0f));
+        ASSERT_TRUE(Pair({1, 0}, {1, 1}));
+        Settle("settled");
+        Unload();
+    }
+    for (const Case& c : {Case{"re-paired at once", 0.05f}, Case{"re-paired during the undo look", 0.15f}}) {
+        SCOPED_TRACE(c.what);
+        LoadPairs();
+        ASSERT_TRUE(Pair({5, 0}, {5, 1}));
+        Settle("after the pair");
+        UndoLast();
+        RunFrames(static_cast<int>(c.seconds * 60.0f));
+        ASSERT_TRUE(Pair({5, 0}, {5, 1}));
+        Settle("settled");
+        Unload();
+    }
+    LoadPairs();
+    ASSERT_TRUE(Pair({5, 0}, {5, 1}));
+    Settle("after the pair");
+    UndoLast();
+    RunFrames(6);
+    board->UseShuffle();
+    Settle("shuffled during the undo look");
 }
 
 TEST_F(CheckerBoardUndoTest, UndoOfShuffleReplaysTheShuffleLook)

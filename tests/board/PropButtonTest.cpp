@@ -372,14 +372,23 @@ TEST_F(PropButtonTest, APayloadOfTheWrongTypeOrTooShortOrForAnotherPropDoesNothi
 
 TEST_F(PropButtonTest, ADestroyedButtonStopsListening)
 {
+    PlayerDataModule& profile = PlayerDataModule::Instance();
+    EventManager& bus = EventManager::Instance();
+    const std::size_t countListeners = profile.m_UndoUpdateNumEvent.size();
+    const std::size_t flyListeners = bus.ListenerCount(EventNames::AddPropNumAni);
+    const std::size_t subscriptionListeners = bus.ListenerCount(EventNames::IAP_EVENT_SUBSCRIPTION);
     PropButton* button = Make(PropType::Undo);
+    ASSERT_EQ(profile.m_UndoUpdateNumEvent.size(), countListeners + 1);
+    ASSERT_EQ(bus.ListenerCount(EventNames::AddPropNumAni), flyListeners + 1);
     GameObject::Destroy(button->gameObject());
     RunFrames(1);
-    PlayerDataModule::Instance().AddProp(PropType::Undo, 1, ResourceType::IAP, AnalyticPropCart::IAP, true);
-    EventManager::Instance().TriggerEvent(EventNames::AddPropNumAni,
-                                          std::vector<std::any>{PropType::Undo, platform::Vector3{}, 2});
+    EXPECT_EQ(profile.m_UndoUpdateNumEvent.size(), countListeners) << "the profile still calls the destroyed button";
+    EXPECT_EQ(bus.ListenerCount(EventNames::AddPropNumAni), flyListeners);
+    EXPECT_EQ(bus.ListenerCount(EventNames::IAP_EVENT_SUBSCRIPTION), subscriptionListeners);
+    // Under the sanitizers a call reaching the freed button would fail the run here.
+    profile.AddProp(PropType::Undo, 1, ResourceType::IAP, AnalyticPropCart::IAP, true);
+    bus.TriggerEvent(EventNames::AddPropNumAni, std::vector<std::any>{PropType::Undo, platform::Vector3{}, 2});
     RunFrames(Frames(1.0f));
-    SUCCEED() << "no call reached the destroyed button";
 }
 
 // The four buttons drawn for real (software renderer, 540 x 960).

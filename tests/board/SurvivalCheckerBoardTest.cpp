@@ -73,7 +73,7 @@ struct PairCase {
     CellPos first;
     CellPos second;
     std::vector<Lifted> drops; // once the drop began; every other number stays at rest
-    std::vector<Lifted> rises; // the moment the pair is undone
+    std::vector<Lifted> rises; // the moment the pair is undone: from where they stood, below their rest
 };
 
 std::vector<PairCase> PairCases()
@@ -84,25 +84,25 @@ std::vector<PairCase> PairCases()
          {0, 1},
          {1, 1},
          {{0, 1, 2}, {1, 1, 2}, {2, 1, 2}},
-         {{2, 1, 2}, {3, 1, 2}, {4, 1, 2}}},
+         {{2, 1, -2}, {3, 1, -2}, {4, 1, -2}}},
         {"a vertical pair high in a column leaves the numbers below it",
          {{5}, {5}, {5}, {1, 2, 6, 6, 8, 9}},
          {2, 3},
          {3, 3},
          {{2, 3, 2}, {3, 3, 2}},
-         {{4, 3, 2}, {5, 3, 2}}},
+         {{4, 3, -2}, {5, 3, -2}}},
         {"a pair in two columns drops each by one",
          {{1, 2, 4, 5}, {3, 1, 6, 7, 8}},
          {2, 0},
          {2, 1},
          {{2, 0, 1}, {2, 1, 1}, {3, 1, 1}},
-         {{3, 0, 1}, {3, 1, 1}, {4, 1, 1}}},
+         {{3, 0, -1}, {3, 1, -1}, {4, 1, -1}}},
         {"a, b, a in one column: b drops one row and rises back",
          {{2, 7, 2}},
          {0, 0},
          {2, 0},
          {{0, 0, 1}},
-         {{1, 0, 1}}},
+         {{1, 0, -1}}},
     };
 }
 
@@ -238,6 +238,49 @@ TEST_F(SurvivalCheckerBoardTest, AnAddUndoneAndMadeAgainShowsTheNewNumbers)
     RunFrames(Frames(0.6f));
     EXPECT_TRUE(ViewsShowRecord(true));
     EXPECT_EQ(Label(0, 3), std::to_string(Cell(0, 3)->m_Value)) << "the copy lands in row 0 beside the columns";
+}
+
+// The well fits its view: neither Add nor a Hint high up pushes it out of its place.
+TEST_F(SurvivalCheckerBoardTest, AScrollTargetStaysInsideTheScrollRange)
+{
+    const std::vector<int> odd{1, 2, 1, 2, 1, 2, 1, 2, 1};
+    const std::vector<int> even{3, 4, 3, 4, 3, 4, 3, 4, 3};
+    struct Case {
+        const char* what;
+        bool hint;
+    };
+    for (const Case& c : {Case{"add", false}, Case{"hint at row 4", true}}) {
+        SCOPED_TRACE(c.what);
+        LoadWell({odd, even, odd, even, {5, 5}});
+        RectTransform* content = board->m_LineParent;
+        const float range = std::max(0.0f, content->sizeDelta().y - board->m_ShowRect->rect().h);
+        if (c.hint)
+            ASSERT_TRUE(board->HintCellPair());
+        else
+            board->AddCell();
+        float farthest = 0.0f;
+        for (int frame = 0; frame < Frames(1.0f); ++frame) {
+            RunFrames(1);
+            farthest = std::max(farthest, std::abs(content->anchoredPosition().y));
+        }
+        EXPECT_LE(farthest, range + 0.5f);
+        Unload();
+    }
+}
+
+TEST_F(SurvivalCheckerBoardTest, TwoQuickUndosOfAnAddAndAShuffleLeaveNoGhostNumber)
+{
+    LoadColumns({{1, 2}, {3}, {4}});
+    board->UseShuffle();
+    RunFrames(Frames(1.0f));
+    ASSERT_TRUE(board->AddCell());
+    RunFrames(Frames(1.0f));
+    ASSERT_TRUE(ViewsShowRecord(true));
+    UndoLastMove(); // the Add: its numbers fade out
+    RunFrames(Frames(0.2f));
+    UndoLastMove(); // the Shuffle, while they still fade
+    RunFrames(Frames(1.0f));
+    EXPECT_TRUE(ViewsShowRecord(true));
 }
 
 TEST_F(SurvivalCheckerBoardTest, AddFadesOnlyTheNewNumbersIn)

@@ -13,6 +13,7 @@
 #include "shell/SceneController.h"
 #include "shell/WindowFixture.h"
 #include "support/ProfileTestEnvironment.h"
+#include "support/RecordingPlatform.h"
 #include "support/TempFolder.h"
 
 #include <string>
@@ -92,6 +93,11 @@ protected:
         return reports;
     }
 
+    int Progressed(const std::string& line) const
+    {
+        return static_cast<int>(std::count(m_Progress.begin(), m_Progress.end(), line));
+    }
+
     int GameEvents(const std::string& name) const
     {
         return static_cast<int>(std::count(m_GameEvents.begin(), m_GameEvents.end(), name));
@@ -99,6 +105,8 @@ protected:
 
     ads_test::ScriptedAdsImpl* m_Ads = nullptr;
     std::vector<std::string> m_Reports;
+    // Progression reports and the calls of the milestone service.
+    std::vector<std::string> m_Progress;
     std::vector<std::string> m_GameEvents;
     // Payloads of "ClassicStartNewGame", in order.
     std::vector<bool> m_RandomStarts;
@@ -110,6 +118,14 @@ private:
         factories.engine = [this](GameObject& object) {
             auto* recorder = object.AddComponent<testing_support::RecordingAnalyticsPlatform>();
             recorder->m_Lines = &m_Reports;
+            recorder->m_Progressions = &m_Progress;
+            return recorder;
+        };
+        // The milestone service: only its milestone calls are read ("facebook SendHint3Event").
+        factories.facebook = [this](GameObject& object) {
+            auto* recorder = object.AddComponent<analytics_test::RecordingPlatform>();
+            recorder->m_Service = "facebook";
+            recorder->m_Journal = &m_Progress;
             return recorder;
         };
         AnalyticsManager::SetAdapterFactories(factories);

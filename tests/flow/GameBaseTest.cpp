@@ -5,9 +5,13 @@
 #include "flow/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
+#include "shell/ButtonTouchEffect.h"
 #include "shell/SceneController.h"
 
 #include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
 
 namespace pairwell::gametest {
 namespace {
@@ -110,6 +114,30 @@ TEST_F(GameBaseTest, TheAppComingBackShowsThePauseWindowOnlyOverAnOpenBoard)
     RunFrames(1);
     EXPECT_TRUE(IsOpen("PauseWithoutAnimDialog"));
     EXPECT_FALSE(IsOpen("PauseDialog"));
+    Manager().CloseUI("PauseWithoutAnimDialog");
+    RunFrames(30);
+    Leave();
+
+    // Over another window.
+    RegisterWindow("WindowA");
+    EnterClassic(OnePairThenNone);
+    Show("WindowA");
+    RunFrames(1);
+    EventManager::Instance().TriggerEvent(EventNames::PAUSE_DIALOG_SHOW);
+    RunFrames(1);
+    EXPECT_FALSE(IsOpen("PauseWithoutAnimDialog")) << "over an open window";
+    Manager().CloseUI("WindowA");
+    RunFrames(1);
+    Leave();
+
+    // Over the completion panel.
+    EnterClassic(LastPair);
+    ClearPair({0, 0}, {0, 1});
+    LetAnimationsEnd();
+    ASSERT_EQ(game->m_GameState, GameState::Complete);
+    EventManager::Instance().TriggerEvent(EventNames::PAUSE_DIALOG_SHOW);
+    RunFrames(1);
+    EXPECT_FALSE(IsOpen("PauseWithoutAnimDialog")) << "over a won game";
 }
 
 TEST_F(GameBaseTest, EveryClearedPairIsSavedAndCounted)
@@ -184,6 +212,48 @@ TEST_F(GameBaseTest, TheCompletionPanelComesAfterTheLastCounterFinished)
     EXPECT_EQ(Shown(game->m_GameCompleteUI->m_ScoreText), finalScore);
 }
 
+TEST_F(GameBaseTest, NothingChangesAWonBoardBeforeItsPanelComes)
+{
+    PlayerDataModule& profile = PlayerDataModule::Instance();
+    profile.SetUndoNum(2);
+    EnterClassic(LastPair, 30);
+    ClearPair({0, 0}, {0, 1});
+    ASSERT_TRUE(record().CheckGameComplete());
+    const int score = record().m_Score;
+
+    TapProp(game->m_UndoPropBtn);
+    EXPECT_TRUE(record().CheckGameComplete()) << "the winning pair was undone";
+    EXPECT_EQ(profile.UndoNum(), 2);
+    Click(game->gameObject(), "PauseBtn");
+    EXPECT_FALSE(IsOpen("PauseDialog"));
+    EventManager::Instance().TriggerEvent(EventNames::PAUSE_DIALOG_SHOW);
+    RunFrames(1);
+    EXPECT_FALSE(IsOpen("PauseWithoutAnimDialog"));
+    EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+    EXPECT_TRUE(record().CheckGameComplete()) << "a restart replaced the won game";
+    game->OnClickAddBtn();
+    EXPECT_TRUE(record().CheckGameComplete());
+
+    LetAnimationsEnd();
+    EXPECT_TRUE(CompletionShown());
+    EXPECT_EQ(game->m_GameState, GameState::Complete);
+    EXPECT_EQ(profile.GetModeDoneNum(GameMode::Classic), 1);
+    EXPECT_EQ(profile.GetHighestScore(GameMode::Classic), score);
+    EXPECT_EQ(Saved(GameMode::Classic), "");
+}
+
+TEST_F(GameBaseTest, ThePanelsRestartStillStartsANewGame)
+{
+    EnterClassic(LastPair);
+    ClearPair({0, 0}, {0, 1});
+    LetAnimationsEnd();
+    ASSERT_TRUE(CompletionShown());
+    EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+    RunFrames(1);
+    EXPECT_FALSE(record().CheckGameComplete());
+    EXPECT_EQ(game->m_GameState, GameState::Start);
+}
+
 TEST_F(GameBaseTest, UndoDoesNotLowerTheShownScore)
 {
     EnterClassic(OnePairThenNone);
@@ -215,6 +285,98 @@ TEST_F(GameBaseTest, ThePointsFlyToTheScoreAndTellTheSeasonPass)
     LetAnimationsEnd();
     EXPECT_EQ(parent->childCount(), 1);
     EXPECT_EQ(experienceAnimations, 1);
+}
+
+struct ExperienceCase {
+    int level;
+    int experience;
+    int expectedLevel; // the experience then is what is left over the level up
+};
+
+TEST_F(GameBaseTest, EveryPairGivesItsPointsAsSeasonExperienceAndTheBarHearsTheNewValues)
+{
+    std::vector<std::any> told;
+    EventManager::Instance().RegisterEvent(EventNames::TENPASS_ADD_EXPERIENCE_ANI,
+                                           EventDelegateCallback(this, &told, [&told](const EventInfo& info) {
+                                               told = {*info.ListValueAs<int>(0), *info.ListValueAs<int>(1)};
+                                           }));
+    const ExperienceCase cases[] = {{2, 0, 2}, {2, GameDefine::TenPassLevelUpExp - 1, 3}};
+    for (const ExperienceCase& c : cases) {
+        PlayerDataModule& profile = PlayerDataModule::Instance();
+        profile.SetTenPassCurrentLevel(c.level);
+        profile.SetTenPassCurrentExp(c.experience);
+        told.clear();
+        EnterClassic(OnePairThenNone);
+        ClearPair({0, 0}, {0, 1});
+        const int points = record().m_Score;
+        ASSERT_GT(points, 0);
+        const int expected = c.experience + points - (c.expectedLevel > c.level ? GameDefine::TenPassLevelUpExp : 0);
+        EXPECT_EQ(profile.TenPassCurrentLevel(), c.expectedLevel) << c.experience;
+        EXPECT_EQ(profile.TenPassCurrentExp(), expected) << c.experience;
+        EXPECT_TRUE(told.empty()) << "told when the points land, not before";
+        LetAnimationsEnd();
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(std::any_cast<int>(told[0]), c.expectedLevel);
+        EXPECT_EQ(std::any_cast<int>(told[1]), expected);
+        Leave();
+    }
+}
+
+TEST_F(GameBaseTest, ARaiseOfUpdateAddPropStateRefreshesAdd)
+{
+    EnterClassic(OnePairThenNone);
+    ASSERT_FALSE(game->m_AddBtnState->state());
+    // A move the controller was not told of: only the event brings Add up to date.
+    record().FindCellPair(record().CellAt({0, 0}), record().CellAt({0, 1}));
+    EXPECT_FALSE(game->m_AddBtnState->state());
+    EventManager::Instance().TriggerEvent(EventNames::UpdateAddPropState);
+    EXPECT_TRUE(game->m_AddBtnState->state());
+    EXPECT_TRUE(game->m_AddBtn->m_IsCanTouch);
+}
+
+struct MilestoneCase {
+    int before;
+    bool reached;
+};
+
+TEST_F(GameBaseTest, TheFourthWinOfADayIsAMilestone)
+{
+    for (const MilestoneCase& c : {MilestoneCase{2, false}, MilestoneCase{3, true}, MilestoneCase{6, true}}) {
+        PlayerDataModule::Instance().SetPassLevelCount(c.before);
+        TakeReports();
+        m_Progress.clear();
+        EnterClassic(LastPair);
+        ClearPair({0, 0}, {0, 1});
+        LetAnimationsEnd();
+        ASSERT_TRUE(CompletionShown());
+        EXPECT_EQ(PlayerDataModule::Instance().PassLevelCount(), c.before + 1);
+        EXPECT_EQ(Reported("aeo_pass_level"), c.reached) << c.before;
+        EXPECT_EQ(Progressed("facebook SendAchievedLevelEvent"), c.reached ? 1 : 0) << c.before;
+        Leave();
+    }
+}
+
+TEST_F(GameBaseTest, TheFourthHintAndTheSixthPropOfAGameAreMilestones)
+{
+    for (const MilestoneCase& c : {MilestoneCase{2, false}, MilestoneCase{3, true}, MilestoneCase{4, false}}) {
+        TakeReports();
+        m_Progress.clear();
+        EnterClassic(OnePairThenNone);
+        record().m_HintCount = c.before;
+        game->OnClickHintPropBtn();
+        EXPECT_EQ(Reported("aeo_hint_count"), c.reached) << c.before;
+        EXPECT_EQ(Progressed("facebook SendHint3Event"), c.reached ? 1 : 0) << c.before;
+        Leave();
+    }
+    for (const MilestoneCase& c : {MilestoneCase{4, false}, MilestoneCase{5, true}, MilestoneCase{6, false}}) {
+        TakeReports();
+        EnterClassic(OnePairThenNone);
+        record().m_PropCount = c.before;
+        game->OnClickShufflePropBtn();
+        EXPECT_EQ(record().m_PropCount, c.before + 1);
+        EXPECT_EQ(Reported("aeo_prop_count"), c.reached) << c.before;
+        Leave();
+    }
 }
 
 struct PairsLeftCase {
@@ -250,6 +412,17 @@ TEST_F(GameBaseTest, TheFirstBoardWithoutPairsBouncesAddOnceEver)
     EXPECT_FALSE(game->m_AddAni);
     EXPECT_EQ(game->m_AddRect->anchoredPosition(), Vector2(0.0f, 0.0f));
     ClearPair({0, 0}, {0, 1});
+    EXPECT_FALSE(game->m_AddAni);
+}
+
+TEST_F(GameBaseTest, AWonBoardKeepsTheAddBounceForABoardWhereAddIsTheMove)
+{
+    EnterClassic(LastPair);
+    ClearPair({0, 0}, {0, 1});
+    ASSERT_TRUE(record().CheckGameComplete());
+    EXPECT_FALSE(game->m_AddAni);
+    EXPECT_FALSE(PlayerPrefsUtil::GetBool(GameDefine::FirstGuideAddKey));
+    game->PlayAddAni();
     EXPECT_FALSE(game->m_AddAni);
 }
 
@@ -351,6 +524,41 @@ TEST_F(GameBaseTest, ASwapTakenBackCostsNothing)
     EXPECT_EQ(PlayerDataModule::Instance().SwapNum(), 1);
     EXPECT_FALSE(game->m_SwapMaskObj->activeSelf());
     EXPECT_FALSE(board().m_IsUseSwap);
+}
+
+TEST_F(GameBaseTest, AddFollowsEveryMoveAndItsUndo)
+{
+    PlayerDataModule& profile = PlayerDataModule::Instance();
+    profile.SetSwapNum(3);
+    profile.SetShuffleNum(3);
+    profile.SetUndoNum(5);
+    struct Case {
+        const char* move;
+        std::function<void()> play;
+    };
+    const Case cases[] = {
+        {"swap",
+         [this] {
+             TapProp(game->m_SwapPropBtn);
+             board().ClickCellEvent(record().CellAt({0, 1}));
+             board().ClickCellEvent(record().CellAt({0, 6}));
+         }},
+        {"shuffle", [this] { TapProp(game->m_ShufflePropBtn); }},
+        {"pair", [this] { ClearPair({0, 3}, {0, 4}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        EnterClassic({{1, 2, 3, 4, 6, 7, 8}});
+        ASSERT_FALSE(game->m_AddBtnState->state());
+        c.play();
+        RunFrames(FramesPerSecond);
+        ASSERT_EQ(record().m_StepList.size(), 1u);
+        EXPECT_TRUE(game->m_AddBtnState->state()) << "the first move enables Add";
+        TapProp(game->m_UndoPropBtn);
+        ASSERT_TRUE(record().m_StepList.empty());
+        EXPECT_FALSE(game->m_AddBtnState->state()) << "a record without moves takes no Add";
+        Leave();
+    }
 }
 
 TEST_F(GameBaseTest, TheSceneReloadsOnlyWhenAdRemovalOrThePassReallyChanged)

@@ -1,12 +1,18 @@
 #include "flow/GameBaseTestScene.h"
 
+#include "data/GameManager.h"
 #include "flow/DynamicGameController.h"
 #include "flow/GameController.h"
 #include "flow/SurvivalFailureUI.h"
 #include "flow/SurvivalGameController.h"
+#include "platform/core/Engine.h"
 #include "rules/SurvivalHistory.h"
+#include "shell/UIManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace pairwell::gametest {
 namespace {
@@ -107,16 +113,84 @@ TEST_F(GameControllerTest, ADynamicRestartMakesANewRandomBoard)
 
 TEST_F(GameControllerTest, TheShopButtonReportsTheModeAndOpensTheShop)
 {
+    RegisterWindow("ShopPanel", {}, UIManager::PanelFolder);
+    const auto tapShop = [this](const char* report) {
+        Click(game->gameObject(), "StoreBtn");
+        EXPECT_TRUE(Reported(report)) << report;
+        EXPECT_TRUE(IsOpen("ShopPanel")) << report;
+        Manager().CloseUI("ShopPanel");
+        RunFrames(1);
+    };
     Enter<GameController>();
-    game->OnClickStoreBtn();
+    tapShop("Click_ShopCart_ClassicGame");
     Leave();
     Enter<DynamicGameController>();
-    game->OnClickStoreBtn();
+    tapShop("Click_ShopCart_DynamicGame");
     Leave();
     Enter<SurvivalGameController>();
-    game->OnClickStoreBtn();
-    for (const char* report : {"Click_ShopCart_ClassicGame", "Click_ShopCart_DynamicGame", "Click_ShopCart_SurvivalGame"})
-        EXPECT_TRUE(Reported(report)) << report;
+    tapShop("Click_ShopCart_SurvivalGame");
+}
+
+TEST_F(GameControllerTest, EveryLoadAndWinReportsItsProgressionWithTheMode)
+{
+    Enter<GameController>();
+    EXPECT_EQ(Progressed("Progression Start|Classic|||-1"), 1);
+    Leave();
+    Enter<DynamicGameController>();
+    EXPECT_EQ(Progressed("Progression Start|Dynamic|||-1"), 1);
+    EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+    EXPECT_EQ(Progressed("Progression Start|Dynamic|||-1"), 2) << "a restart loads again";
+    Leave();
+    Enter<SurvivalGameController>();
+    EXPECT_EQ(Progressed("Progression Start|Survival|||-1"), 1);
+    Leave();
+
+    SaveGame(GameMode::Classic, {{1, 9}}, 3);
+    Enter<GameController>();
+    ClearPair({0, 0}, {0, 1});
+    EXPECT_EQ(Progressed("Progression Complete|Classic|||-1"), 0) << "reported with the panel";
+    LetAnimationsEnd();
+    EXPECT_EQ(Progressed("Progression Complete|Classic|||-1"), 1);
+}
+
+TEST_F(GameControllerTest, TheBannerShowsInClassicAndDynamicButNotInSurvival)
+{
+    PlayerPrefsUtil::SetInt(BoardBase::ShowAddInterstitialKey, GameManager::BannerAfterAdds + 1);
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    RunFrames(1);
+    const auto banners = [this] { return std::count(m_Ads->m_Calls.begin(), m_Ads->m_Calls.end(), "ShowBanner true"); };
+    Enter<GameController>();
+    EXPECT_EQ(banners(), 1) << "Classic";
+    Leave();
+    Enter<DynamicGameController>();
+    EXPECT_EQ(banners(), 2) << "Dynamic";
+    Leave();
+    Enter<SurvivalGameController>();
+    EXPECT_EQ(banners(), 2) << "Survival";
+}
+
+TEST_F(GameControllerTest, ARestartForgetsTheScrollPositionOfTheMode)
+{
+    struct Case {
+        GameMode mode;
+        std::function<void()> enter;
+    };
+    const Case cases[] = {
+        {GameMode::Classic, [this] { Enter<GameController>(); }},
+        {GameMode::Dynamic, [this] { Enter<DynamicGameController>(); }},
+        {GameMode::Survival, [this] { Enter<SurvivalGameController>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GameModeName(c.mode));
+        c.enter();
+        const std::string key = GameDefine::ModeKey(BoardBase::ScrollPosKeyFormat, c.mode);
+        PlayerPrefsUtil::SetVector2(key, 0.0f, 228.0f);
+        EventManager::Instance().TriggerEvent(EventNames::GameRestart);
+        RunFrames(1);
+        EXPECT_FALSE(PlayerPrefsUtil::Exists(key));
+        EXPECT_EQ(board().m_LineParent->anchoredPosition(), Vector2(0.0f, 0.0f));
+        Leave();
+    }
 }
 
 TEST_F(GameControllerTest, AWonGameReportsItsModeBeforeThePanel)
@@ -198,6 +272,40 @@ TEST_F(SurvivalTest, AnAddThatDoesNotFitShowsTheLossWithTheClockPaused)
     EXPECT_EQ(Shown(game->m_TimeText), time);
 }
 
+TEST_F(SurvivalTest, NoPauseWindowOpensOverALostWell)
+{
+    LoseByAdd();
+    ASSERT_TRUE(LossShown());
+    Click(game->gameObject(), "PauseBtn");
+    EXPECT_FALSE(IsOpen("PauseDialog"));
+    EventManager::Instance().TriggerEvent(EventNames::PAUSE_DIALOG_SHOW);
+    RunFrames(1);
+    EXPECT_FALSE(IsOpen("PauseWithoutAnimDialog"));
+    const std::size_t steps = record().m_StepList.size();
+    TapProp(game->m_UndoPropBtn);
+    EXPECT_EQ(record().m_StepList.size(), steps) << "an undo changed the lost well";
+    EXPECT_TRUE(static_cast<SurvivalHistory&>(record()).IsFailure());
+    EXPECT_TRUE(LossShown());
+}
+
+TEST_F(SurvivalTest, TheAppComingBackLeavesTheClockStoppedBehindAnOpenWindow)
+{
+    EnterSurvival();
+    RegisterWindow("WindowA");
+    Show("WindowA");
+    RunFrames(1);
+    ASSERT_TRUE(clock().IsPause());
+    const std::string time = Shown(game->m_TimeText);
+    platform::Engine::SendApplicationFocus(false);
+    platform::Engine::SendApplicationFocus(true);
+    RunFrames(5 * FramesPerSecond);
+    EXPECT_TRUE(clock().IsPause());
+    EXPECT_EQ(Shown(game->m_TimeText), time);
+    Manager().CloseUI("WindowA");
+    RunFrames(2 * FramesPerSecond);
+    EXPECT_FALSE(clock().IsPause());
+}
+
 TEST_F(SurvivalTest, ALostWellIsLostAgainWhenTheModeIsEnteredAgain)
 {
     LoseByAdd();
@@ -222,6 +330,28 @@ TEST_F(SurvivalTest, AVideoWatchedToTheEndRevivesAndRunsTheClockAgain)
     const std::string time = Shown(game->m_TimeText);
     RunFrames(2 * FramesPerSecond);
     EXPECT_NE(Shown(game->m_TimeText), time);
+}
+
+TEST_F(SurvivalTest, AReviveRefreshesAddAndThePairsLeft)
+{
+    EnterSurvival();
+    CellData* first = nullptr;
+    CellData* second = nullptr;
+    ASSERT_TRUE(record().TryFindCellPair(first, second));
+    ClearPair(first->m_Pos, second->m_Pos);
+    for (int i = 0; i < 10 && !LossShown(); ++i)
+        Click(game->gameObject(), "AddBtn");
+    ASSERT_TRUE(LossShown());
+    ASSERT_TRUE(game->m_AddBtnState->state());
+    ReviveWithVideo(true);
+    ASSERT_FALSE(LossShown());
+    EXPECT_FALSE(game->m_AddBtnState->state()) << "Add waits for the first pair after a revive";
+    const int pairs = record().GetCanHintNum();
+    EXPECT_EQ(Shown(game->m_HintTipsText), pairs >= GameBase::ManyPairs ? std::string("5+") : std::to_string(pairs));
+    // Add pressed at once is no second loss.
+    Click(game->gameObject(), "AddBtn");
+    EXPECT_FALSE(LossShown());
+    EXPECT_FALSE(static_cast<SurvivalHistory&>(record()).IsFailure());
 }
 
 TEST_F(SurvivalTest, AVideoClosedEarlyOrMissingLeavesTheLossUp)

@@ -171,10 +171,12 @@ TEST_P(GameWindowsScreenshotTest, ThePauseWindowHasResumeAsItsAccentAndAClose)
     RunUnseen(40); // the show animation is over
     Capture("pause");
 
-    ExpectNear(At(-300.0f, 20.0f), Theme::Accent::Flat, "resume");
-    ExpectNear(At(-300.0f, -156.0f), Theme::GameWindow::Secondary, "restart");
-    ExpectNear(At(-380.0f, -430.0f), Theme::Window::Card, "the card");
-    ExpectNear(At(440.0f - 80.0f - 45.0f, 470.0f - 80.0f), Theme::GameWindow::Secondary, "the round close button");
+    // The actions stand 140 units higher than the card's middle, over the free-props offer.
+    ExpectNear(At(-300.0f, 160.0f), Theme::Accent::Flat, "resume");
+    ExpectNear(At(-300.0f, -16.0f), Theme::GameWindow::Secondary, "restart");
+    ExpectNear(At(-420.0f, -430.0f), Theme::Window::Card, "the card");
+    ExpectNear(At(440.0f - 80.0f - 45.0f, 610.0f - 80.0f), Theme::GameWindow::Secondary, "the round close button");
+    ExpectNear(At(240.0f, -405.0f), Theme::GameWindow::Secondary, "the free-props button");
     ExpectDimmedAround(0.0f, 800.0f);
 }
 

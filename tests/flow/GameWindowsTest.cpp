@@ -1,11 +1,13 @@
 #include "FlowWindowFixture.h"
 
+#include "data/GameManager.h"
 #include "flow/CantUseHintDialog.h"
 #include "flow/ClassicModeDialog.h"
 #include "flow/ConfirmNewGameDialog.h"
 #include "flow/PauseDialog.h"
 #include "platform/render/IconFont.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerInput.h"
 #include "shell/Theme.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,8 @@ TEST_F(GameWindowsTest, EveryWindowOpensByNameAsADialogTheBackKeyCloses)
     const Case cases[] = {{"PauseDialog", PanelShowType::Largen},         {"PauseWithoutAnimDialog", PanelShowType::None},
                           {"ConfirmNewGameDialog", PanelShowType::Largen}, {"ClassicModeDialog", PanelShowType::Largen},
                           {"CantUseHintDialog", PanelShowType::Largen}};
+    // The app's manager turns the back key into closing the top window.
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
     for (const Case& c : cases) {
         GameObject* window = Open(c.name, {GameMode::Classic});
         ASSERT_NE(window, nullptr);
@@ -43,7 +47,12 @@ TEST_F(GameWindowsTest, EveryWindowOpensByNameAsADialogTheBackKeyCloses)
         EXPECT_EQ(ui->EscapeType, WindowEscapeType::Close) << c.name;
         EXPECT_EQ(ui->UiType, UIType::Dialog) << c.name;
         EXPECT_NE(ui->m_Content.Get(), nullptr) << c.name;
-        Manager().CloseUI(c.name);
+        RunFrames(30); // past the opening animation
+        PointerInput::Back();
+        RunFrames(30);
+        EXPECT_FALSE(IsOpen(c.name)) << c.name << " stays open after the back key";
+        if (IsOpen(c.name))
+            Manager().CloseUI(c.name);
         RunFrames(30);
     }
 }

@@ -28,6 +28,9 @@ namespace pairwell::testing_support {
 class RecordingAnalyticsPlatform : public AnalyticsPlatform {
 public:
     std::vector<std::string>* m_Lines = nullptr;
+    // Progression reports, as "Progression {status}|{step1}|{step2}|{step3}|{score}"; kept apart from
+    // the event lines so tests that read those whole are not changed by them.
+    std::vector<std::string>* m_Progressions = nullptr;
 
     void SetUserId(const std::string& userId) override { Write(fmt::format("UserId {}", userId)); }
     void SendEvent(AnalyticsEvents eventType) override { Write(ToString(eventType)); }
@@ -40,6 +43,13 @@ public:
         Write(eventType + Text(parameters));
     }
     void SendIAPLevelEvent(AnalyticsEvents eventType) override { Write("IAPLevel " + ToString(eventType)); }
+    void ProgressionEvent(AnalyticStatus name, const std::string& step1, const std::string& step2,
+                          const std::string& step3, int score) override
+    {
+        if (m_Progressions != nullptr)
+            m_Progressions->push_back(
+                fmt::format("Progression {}|{}|{}|{}|{}", ToString(name), step1, step2, step3, score));
+    }
     void EarnVirturalCurrency(const std::string& currency, int value, const std::string& type,
                               const std::string& cart) override
     {

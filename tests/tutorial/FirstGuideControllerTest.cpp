@@ -183,6 +183,31 @@ TEST_F(FirstGuideControllerTest, TheMessageLayerLiftsThePairsLeftNumberAndPutsIt
     EXPECT_EQ(Shown("GuideText").rfind("Add More Numbers", 0), 0u);
 }
 
+TEST_F(FirstGuideControllerTest, TheLiftedPairsLeftNumberPulses)
+{
+    EnterFirstGame();
+    PlayToNoPairsLeft();
+    ASSERT_TRUE(MaskShown());
+    const platform::RectTransform* number = guide->m_HintTipRect.Get();
+    float largest = 0.0f;
+    for (int frame = 0; frame < FramesPerSecond; ++frame) {
+        RunFrames(1);
+        largest = std::max(largest, number->localScale().x);
+    }
+    EXPECT_GT(largest, 1.05f);
+}
+
+// A pair flown from far lands after a later one flown from near: the score never counts back.
+TEST_F(FirstGuideControllerTest, TheScoreNeverCountsBelowATargetItReached)
+{
+    EnterFirstGame();
+    guide->UpdateScore(176);
+    RunSeconds(0.3f);
+    guide->UpdateScore(160);
+    RunSeconds(2.0f);
+    EXPECT_EQ(Shown("ScoreText"), "176");
+}
+
 TEST_F(FirstGuideControllerTest, AddComesAfterTheIconFlightEnabledAndPulsingAndIsUsedOnce)
 {
     EnterFirstGame();
@@ -341,7 +366,26 @@ TEST(FirstGuideLesson, TheBoardAndStepsAreThoseOfTheLesson)
         EXPECT_EQ(step.m_MergeType, MergeType::Freedom) << i;
         EXPECT_FALSE(step.m_NeedYourTurn) << i;
     }
-    EXPECT_EQ(level.m_GuideStepList[4].m_Message, "There are no pairs left.");
+    const char* const messages[] = {
+        "<Size=60>Find Pairs of Numbers</Size>\n\n<Size=50><Color=#FFFFFFB5>Search for numbers with equal value or "
+        "numbers that add up to <Color=#FEEB70FF>10</Color>, and tap them. Pairs can be "
+        "<Color=#FEEB70FF>horizontal</Color>, <Color=#FEEB70FF>vertical</Color>.</Color></Size>",
+        "<Size=60>Check Across Empty Cells</Size>\n\n<Size=50><Color=#FFFFFFB5>Search for numbers that are separated "
+        "by empty cells.</Color></Size>",
+        "<Size=60>Check Line by Line</Size>\n\n<Size=50><Color=#FFFFFFB5>Check the <Color=#FEEB70FF>ending of one "
+        "line on the right</Color> and the <Color=#FEEB70FF>beginning of the following line on the left</Color>, there "
+        "might be pairs.</Color></Size>",
+        "<Size=60>Check Line by Line</Size>\n\n<Size=50><Color=#FFFFFFB5>Check the <Color=#FEEB70FF>beginning of the "
+        "first line on the left</Color> and the <Color=#FEEB70FF>ending of the last line on the right</Color>, there "
+        "might be pairs.</Color></Size>",
+        "There are no pairs left.",
+        "<Size=60>Add More Numbers</Size>\n\n<Size=50><Color=#FFFFFFB5>If no pairs are left, you can add more "
+        "numbers. The lines will be filled with the numbers that are left, in the same order.</Color></Size>",
+        "<Size=60>Clear the Field!</Size>\n\n<Size=50><Color=#FFFFFFB5>Every time you delete all numbers on the "
+        "field, you will progress faster and get more points.</Color></Size>",
+    };
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(level.m_GuideStepList[i].m_Message, messages[i]) << i;
     ASSERT_EQ(level.m_History->m_LineList.size(), 3u);
     EXPECT_EQ(Values(level.m_History->m_LineList[0]), (std::vector<int>{6, 3, 0, 4, 3, 2, 7, 0, 0}));
     EXPECT_EQ(Values(level.m_History->m_LineList[1]), (std::vector<int>{4, 1, 2, 0, 6, 6, 0, 0, 9}));
