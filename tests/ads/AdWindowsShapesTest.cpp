@@ -3,8 +3,6 @@
 #include "ads/AdWindows.h"
 #include "ads/InterstitialDialog.h"
 #include "flow/FlowWindowFixture.h"
-#include "platform/render/NullRenderer.h"
-#include "shell/ScreenAdapter.h"
 #include "support/LayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +21,7 @@ protected:
     {
         FlowWindowTest::SetUp();
         AdWindows::RegisterTemplates();
-        const LayoutCheck::Shape shape = GetParam();
-        m_Screen = std::make_unique<NullRenderer>(
-            platform::Vector2{static_cast<float>(shape.width), static_cast<float>(shape.height)});
-        UiSystem::Install(m_Screen.get());
-        ScreenAdapter::Fit(Manager().canvas()->gameObject());
+        m_Screen = LayoutCheck::InstallScreen(GetParam(), Manager().canvas()->gameObject());
     }
     void TearDown() override
     {
@@ -47,10 +41,7 @@ TEST_P(AdWindowsShapesTest, TheWaitBeforeAnInterstitialFitsTheScreen)
     EXPECT_EQ(LayoutCheck::ReportOnScreen(), "") << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, AdWindowsShapesTest, ::testing::ValuesIn(LayoutCheck::PhoneShapes()),
-                         [](const ::testing::TestParamInfo<LayoutCheck::Shape>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, AdWindowsShapesTest, ::testing::ValuesIn(LayoutCheck::PhoneShapes()), LayoutCheck::ShapeName{});
 
 } // namespace
 } // namespace pairwell::flowtest

@@ -7,8 +7,6 @@
 #include "pass/TenPassSaleDialog.h"
 #include "pass/TenPassStartDialog.h"
 #include "pass/TenPassSuccessDialog.h"
-#include "platform/render/NullRenderer.h"
-#include "shell/ScreenAdapter.h"
 #include "support/LayoutCheck.h"
 #include "support/UiDumpReader.h"
 
@@ -29,11 +27,7 @@ protected:
     void SetUp() override
     {
         PassWindowTest::SetUp();
-        const LayoutCheck::Shape shape = GetParam();
-        m_Screen = std::make_unique<NullRenderer>(
-            platform::Vector2{static_cast<float>(shape.width), static_cast<float>(shape.height)});
-        UiSystem::Install(m_Screen.get());
-        ScreenAdapter::Fit(Manager().canvas()->gameObject());
+        m_Screen = LayoutCheck::InstallScreen(GetParam(), Manager().canvas()->gameObject());
     }
     void TearDown() override
     {
@@ -117,10 +111,7 @@ TEST_P(PassWindowsShapesTest, TheClaimPopupFitsTheScreenWithOneOrTwoColumns)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PassWindowsShapesTest, ::testing::ValuesIn(LayoutCheck::PhoneShapes()),
-                         [](const ::testing::TestParamInfo<LayoutCheck::Shape>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, PassWindowsShapesTest, ::testing::ValuesIn(LayoutCheck::PhoneShapes()), LayoutCheck::ShapeName{});
 
 } // namespace
 } // namespace pairwell

@@ -2,11 +2,9 @@
 // the layout checker as a player would see them once open.
 
 #include "platform/device/Device.h"
-#include "platform/render/NullRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "shell/ModeDataDialog.h"
 #include "shell/ModeIntroDialog.h"
-#include "shell/ScreenAdapter.h"
 #include "shell/SettingDialog.h"
 #include "shell/SettingsFixture.h"
 #include "support/LayoutCheck.h"
@@ -27,12 +25,8 @@ protected:
     void SetUp() override
     {
         SettingsTest::SetUp();
-        const LayoutCheck::Shape shape = GetParam();
-        m_Screen = std::make_unique<platform::NullRenderer>(
-            platform::Vector2{static_cast<float>(shape.width), static_cast<float>(shape.height)});
-        platform::Device::SetScreenSize(shape.width, shape.height);
-        platform::UiSystem::Install(m_Screen.get());
-        ScreenAdapter::Fit(UIManager::Instance().canvas()->gameObject());
+        platform::Device::SetScreenSize(GetParam().width, GetParam().height);
+        m_Screen = LayoutCheck::InstallScreen(GetParam(), UIManager::Instance().canvas()->gameObject());
     }
     void TearDown() override
     {
@@ -68,10 +62,7 @@ TEST_P(ShellWindowsLayoutTest, EveryWindowFitsTheScreen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShellWindowsLayoutTest, ::testing::ValuesIn(LayoutCheck::PhoneShapes()),
-                         [](const ::testing::TestParamInfo<LayoutCheck::Shape>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ShellWindowsLayoutTest, ::testing::ValuesIn(LayoutCheck::PhoneShapes()), LayoutCheck::ShapeName{});
 
 } // namespace
 } // namespace pairwell

@@ -1,5 +1,7 @@
 #include "support/LayoutCheck.h"
 
+#include "platform/ui/UiSystem.h"
+#include "shell/ScreenAdapter.h"
 #include "support/ChildProcess.h"
 #include "support/UiDumpReader.h"
 
@@ -237,6 +239,16 @@ const std::vector<LayoutCheck::Shape>& LayoutCheck::PhoneShapes()
         {"9:20", 1080, 2400}, {"3:4", 900, 1200},   {"10:16", 1200, 1920},
     };
     return shapes;
+}
+
+std::unique_ptr<platform::NullRenderer> LayoutCheck::InstallScreen(const Shape& shape, platform::GameObject* layer)
+{
+    auto screen = std::make_unique<platform::NullRenderer>(
+        platform::Vector2{static_cast<float>(shape.width), static_cast<float>(shape.height)});
+    platform::UiSystem::Install(screen.get());
+    if (layer != nullptr)
+        ScreenAdapter::Fit(layer);
+    return screen;
 }
 
 std::vector<std::string> LayoutCheck::Faults(const Node& screen, const Rules& rules)

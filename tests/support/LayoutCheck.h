@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/UiDump.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/NullRenderer.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +42,18 @@ public:
     };
     // The portrait shapes every screen is laid out for: 9:16, 9:18, 9:19.5, 9:20, 3:4, 10:16.
     static const std::vector<Shape>& PhoneShapes();
+    // Names parameterised tests by shape: "1080x1920".
+    struct ShapeName {
+        template <typename ParamInfo>
+        std::string operator()(const ParamInfo& info) const
+        {
+            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+        }
+    };
+    // A headless screen of the shape, installed; a layer made before it (a window layer) is
+    // fitted to it. Keep it until the test ends.
+    static std::unique_ptr<platform::NullRenderer> InstallScreen(const Shape& shape,
+                                                                 platform::GameObject* layer = nullptr);
 
     struct Rules {
         // Objects left out with everything below them, for overlaps that are meant.

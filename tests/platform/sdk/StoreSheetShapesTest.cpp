@@ -1,7 +1,6 @@
 // The store's purchase sheet on every phone shape: its card, name, price and buttons all on
 // screen, apart, and a finger wide; the card itself answers no tap.
 
-#include "platform/render/NullRenderer.h"
 #include "platform/sdk/StoreSheet.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/UiSystem.h"
@@ -25,9 +24,7 @@ protected:
     void SetUp() override
     {
         PlatformFixture::SetUp();
-        m_Screen = std::make_unique<NullRenderer>(
-            Vector2{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)});
-        UiSystem::Install(m_Screen.get());
+        m_Screen = LayoutCheck::InstallScreen(GetParam());
     }
     void TearDown() override
     {
@@ -68,10 +65,7 @@ TEST_P(StoreSheetShapesTest, ATapOnTheCardBesideItsButtonsAnswersNothing)
     ASSERT_NE(testsupport::UiDumpReader::Find(UiDump::Collect(), "StoreSheet"), nullptr) << "the sheet is still open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, StoreSheetShapesTest, ::testing::ValuesIn(LayoutCheck::PhoneShapes()),
-                         [](const ::testing::TestParamInfo<LayoutCheck::Shape>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, StoreSheetShapesTest, ::testing::ValuesIn(LayoutCheck::PhoneShapes()), LayoutCheck::ShapeName{});
 
 } // namespace
 } // namespace pairwell::platform
