@@ -120,9 +120,6 @@ public:
         SDL_DestroyTexture(m_Texture);
     }
     SDL_Texture* get() const { return m_Texture; }
-    // Every pixel opaque white: drawing it is filling its rectangle with the tint.
-    bool plainWhite() const { return m_PlainWhite; }
-    void SetPlainWhite(bool plain) { m_PlainWhite = plain; }
     size_t ByteSize() const override { return Texture::ByteSize() + CopyBytes(); }
 
     // The texture to draw with this tint, its modulation set.
@@ -228,7 +225,6 @@ private:
     mutable std::vector<Tinted> m_Tinted;
     mutable unsigned long long m_Uses = 0;
     bool m_Opaque;
-    bool m_PlainWhite = false;
 };
 
 } // namespace
@@ -336,17 +332,7 @@ void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad)
 {
     if (!texture || quad.dest.Empty() || quad.tint.a <= 0.0f)
         return;
-    const auto* sdlTexture = static_cast<const SdlTexture*>(texture);
-    // A dim or a flat panel: a filled rectangle blends far faster than a stretched texture.
-    if (sdlTexture->plainWhite() && std::abs(quad.angle) < 0.01f) {
-        const SDL_FRect dst{quad.dest.x, quad.dest.y, quad.dest.w, quad.dest.h};
-        SDL_SetRenderDrawBlendMode(m_Renderer, quad.tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(m_Renderer, Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b),
-                               Channel(quad.tint.a));
-        SDL_RenderFillRectF(m_Renderer, &dst);
-        return;
-    }
-    SDL_Texture* t = sdlTexture->ForTint(m_Renderer, quad.tint);
+    SDL_Texture* t = static_cast<const SdlTexture*>(texture)->ForTint(m_Renderer, quad.tint);
     if (!t)
         return;
     const SDL_FRect dst{quad.dest.x, quad.dest.y, quad.dest.w, quad.dest.h};
@@ -410,19 +396,14 @@ std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const bool opaque = std::all_of(argb.begin(), argb.end(), [](Uint32 p) { return (p >> 24) == 0xFFu; });
-    const bool plainWhite = std::all_of(argb.begin(), argb.end(), [](Uint32 p) { return p == 0xFFFFFFFFu; });
     // A picture larger than a small phone's whole screen (540 x 960) is drawn modulated rather
     // than doubled in memory: on a large screen its copies would outweigh what they save.
     constexpr std::size_t MaxBakedBytes = 540u * 960u * 4u;
-    const bool baked = software && argb.size() * sizeof(Uint32) <= MaxBakedBytes;
-    if (!baked)
-        argb.clear();
-    if (baked && !m_Tints)
+    if (!software || argb.size() * sizeof(Uint32) > MaxBakedBytes)
+        return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::vector<Uint32>{}, nullptr, opaque);
+    if (!m_Tints)
         m_Tints = std::make_shared<TintBudget>(TintBudgetBytes(OutputSize()), TintHardLimitBytes(OutputSize()));
-    auto texture = std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::move(argb),
-                                                baked ? m_Tints : nullptr, opaque);
-    texture->SetPlainWhite(plainWhite);
-    return texture;
+    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::move(argb), m_Tints, opaque);
 }
 
 Bitmap SdlRenderer::ReadPixels() const
