@@ -85,28 +85,28 @@ public:
         const std::size_t at = m_Items.size();
         const bool bar = inBar || node.name == m_Rules.bottomBar;
         if (Listed(m_Rules.pointers, node.name)) {
-            m_Items.push_back({Kind::Pointer, name, node.rect, first, first, false});
+            m_Items.push_back({Kind::Pointer, name, node.rect, first, first, false, -1, {}});
             return;
         }
         if (board != nullptr) {
             if (node.name.rfind(CellPrefix, 0) == 0 && UiDumpReader::ShownText(node)) {
                 const RectF onBoard = RectF::Intersect(node.rect, *board);
                 if (!onBoard.Empty())
-                    m_Items.push_back({Kind::Cell, name, onBoard, first, first, false});
+                    m_Items.push_back({Kind::Cell, name, onBoard, first, first, false, -1, {}});
             }
         } else if (Listed(m_Rules.keepClear, node.name)) {
-            m_Items.push_back({Kind::Decoration, name, shown, first, first, false});
+            m_Items.push_back({Kind::Decoration, name, shown, first, first, false, -1, {}});
             return;
         } else if (node.name == BoardName) {
-            m_Items.push_back({Kind::Board, name, node.rect, first, first, false});
+            m_Items.push_back({Kind::Board, name, node.rect, first, first, false, -1, {}});
         } else if (node.name == m_Rules.bottomBar) {
-            m_Items.push_back({Kind::Bar, name, node.rect, first, first, true});
+            m_Items.push_back({Kind::Bar, name, node.rect, first, first, true, -1, {}});
         } else if (!node.rect.Empty() && (node.interactable || node.blocks) &&
                    Covers(node.rect, m_Screen, m_Rules.tolerance)) {
             // A dim or a message layer: everything drawn so far is behind it.
             m_FrontFrom = first;
         } else if (!shown.Empty() && (node.text || node.interactable)) {
-            m_Items.push_back({node.text ? Kind::Text : Kind::Button, name, shown, first, first, bar});
+            m_Items.push_back({node.text ? Kind::Text : Kind::Button, name, shown, first, first, bar, -1, {}});
         }
         if (at < m_Items.size()) {
             m_Items[at].popover = popover;
@@ -259,45 +259,45 @@ std::vector<std::string> LayoutCheck::Faults(const Node& screen, const Rules& ru
     return Checker(screen.rect, rules, collector.Front()).Run();
 }
 
-LayoutCheck::Outcome LayoutCheck::Run(const RunSpec& spec)
+LayoutCheck::Outcome LayoutCheck::Run(const RunSpec& request)
 {
     namespace fs = std::filesystem;
     Outcome outcome;
-    fs::create_directories(spec.folder);
-    const fs::path data = spec.dataDir.value_or(spec.folder / "data");
+    fs::create_directories(request.folder);
+    const fs::path data = request.dataDir.value_or(request.folder / "data");
     fs::create_directories(data);
-    const fs::path dump = spec.folder / "layout.json";
-    outcome.screenshot = spec.folder / "layout.png";
+    const fs::path dump = request.folder / "layout.json";
+    outcome.screenshot = request.folder / "layout.png";
     {
-        std::ofstream script(spec.folder / "script.txt", std::ios::trunc);
-        script << spec.script << (spec.script.empty() || spec.script.back() == '\n' ? "" : "\n") << "dump "
+        std::ofstream script(request.folder / "script.txt", std::ios::trunc);
+        script << request.script << (request.script.empty() || request.script.back() == '\n' ? "" : "\n") << "dump "
                << dump.string() << "\nscreenshot " << outcome.screenshot.string() << "\nquit\n";
     }
     const std::vector<std::string> arguments = {"--offscreen",
                                                 "--seed",
-                                                std::to_string(spec.seed),
+                                                std::to_string(request.seed),
                                                 "--size",
-                                                fmt::format("{}x{}", spec.shape.width, spec.shape.height),
+                                                fmt::format("{}x{}", request.shape.width, request.shape.height),
                                                 "--data-dir",
                                                 data.string(),
                                                 "--scene",
-                                                spec.scene,
+                                                request.scene,
                                                 "--script",
-                                                (spec.folder / "script.txt").string()};
+                                                (request.folder / "script.txt").string()};
     const fs::path program = fs::path(PAIRWELL_BINARY_DIR) / "pairwell";
     const ChildProcess::Result run =
-        ChildProcess::Run(program, arguments, spec.folder / "output.txt", std::chrono::seconds(120));
+        ChildProcess::Run(program, arguments, request.folder / "output.txt", std::chrono::seconds(120));
     if (!run.ExitedWith(0)) {
-        outcome.error = fmt::format("{} at {} ({}x{}): exit {}, signal {}{}\n{}", spec.scene, spec.shape.name,
-                                    spec.shape.width, spec.shape.height, run.exitCode, run.signal,
+        outcome.error = fmt::format("{} at {} ({}x{}): exit {}, signal {}{}\n{}", request.scene, request.shape.name,
+                                    request.shape.width, request.shape.height, run.exitCode, run.signal,
                                     run.timedOut ? ", timed out" : "", run.output);
         return outcome;
     }
     std::string error;
     outcome.screen = UiDumpReader::Read(dump, &error);
     if (!outcome.screen)
-        outcome.error = fmt::format("{} at {}: no dump ({})\n{}", spec.scene, spec.shape.name, error,
-                                    ReadAll(spec.folder / "output.txt"));
+        outcome.error = fmt::format("{} at {}: no dump ({})\n{}", request.scene, request.shape.name, error,
+                                    ReadAll(request.folder / "output.txt"));
     return outcome;
 }
 

@@ -98,7 +98,7 @@ public:
         std::string error;          // why it failed, with the program's output
         std::filesystem::path screenshot;
     };
-    static Outcome Run(const RunSpec& spec);
+    static Outcome Run(const RunSpec& request);
     // A script line tapping the middle of the first object of that name on a dumped screen (to
     // open a window in the next run), or "" when it is not there.
     static std::string TapOn(const Node& screen, std::string_view name);
