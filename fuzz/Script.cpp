@@ -11,12 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto result = pairwell::Script::Parse(text, "fuzz");
     if (result.error && (result.error->rfind("fuzz:", 0) != 0 || !result.commands.empty()))
         std::abort();
+    using pairwell::Script;
     for (const auto& command : result.commands) {
         const bool pointer = command.kind == pairwell::Script::Kind::Tap || command.kind == pairwell::Script::Kind::Down
                              || command.kind == pairwell::Script::Kind::Move || command.kind == pairwell::Script::Kind::Up;
         if (command.line < 1 || command.frames < 0
-            || (pointer && (command.position.x < 0 || command.position.x > 1080 || command.position.y < 0
-                            || command.position.y > 1920)))
+            || (pointer && (command.position.x < 0 || command.position.x > Script::ReferenceWidth
+                            || command.position.y < -Script::TallScreenReach
+                            || command.position.y > Script::ReferenceHeight + Script::TallScreenReach)))
             std::abort();
     }
     return 0;
