@@ -3,6 +3,7 @@
 // with a store ledger (and purchase records) of 1,000 confirmed transactions, beside a start
 // without one.
 #include "HeadlessPlatform.h"
+#include "HomeStart.h"
 #include "app/App.h"
 #include "app/GameScenes.h"
 #include "data/GameDefine.h"
@@ -177,18 +178,7 @@ void StartToInteractiveHome(benchmark::State& state)
         state.PauseTiming();
         fs::remove_all(dataDir);
         fs::copy(prepared, dataDir, fs::copy_options::recursive);
-        GameScenes::Register();
-        const int hook = platform::FrameHooks::Add(platform::FramePhase::Commit, [] {
-            if (platform::GameObject::Find("HomeCanvas") != nullptr)
-                platform::Engine::Quit();
-        });
-        state.ResumeTiming();
-        auto app = std::make_unique<App>(options);
-        if (app->Run(GameScenes::Loading) != App::ExitOk)
-            state.SkipWithError("the program did not start");
-        state.PauseTiming();
-        app.reset();
-        platform::FrameHooks::Remove(hook);
+        bench::StartToHome(state, options);
         state.ResumeTiming();
     }
     fs::remove_all(dataDir);
