@@ -20,6 +20,25 @@ Uint8 Channel(float v)
     return Bitmap::ToByte(v);
 }
 
+bool IsSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The software renderer stretches through a slow filtered path even for a fraction of a pixel
+// (a 120-pixel picture laid out 120.4 wide), several times slower than a plain copy. A quad
+// within half a pixel of its source's size is copied at that size instead, centred where it was.
+std::optional<SDL_Rect> WholePixelCopy(const SDL_FRect& dest, int sourceWidth, int sourceHeight)
+{
+    if (std::abs(dest.w - static_cast<float>(sourceWidth)) >= 0.5f ||
+        std::abs(dest.h - static_cast<float>(sourceHeight)) >= 0.5f)
+        return std::nullopt;
+    const float x = dest.x + (dest.w - static_cast<float>(sourceWidth)) / 2.0f;
+    const float y = dest.y + (dest.h - static_cast<float>(sourceHeight)) / 2.0f;
+    return SDL_Rect{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), sourceWidth, sourceHeight};
+}
+
 // ARGB8888 is the software renderer's own format: its blits need no conversion.
 SDL_Texture* MakeStaticTexture(SDL_Renderer* renderer, int width, int height, const std::vector<Uint32>& argb)
 {
@@ -344,9 +363,15 @@ void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad)
         srcPtr = &src;
     }
     // The software renderer rotates through a slow path, so unrotated quads avoid it.
-    if (std::abs(quad.angle) < 0.01f)
-        SDL_RenderCopyF(m_Renderer, t, srcPtr, &dst);
-    else
+    if (std::abs(quad.angle) < 0.01f) {
+        const auto whole = IsSoftware(m_Renderer)
+                               ? WholePixelCopy(dst, srcPtr ? src.w : texture->width(), srcPtr ? src.h : texture->height())
+                               : std::nullopt;
+        if (whole)
+            SDL_RenderCopy(m_Renderer, t, srcPtr, &*whole);
+        else
+            SDL_RenderCopyF(m_Renderer, t, srcPtr, &dst);
+    } else
         SDL_RenderCopyExF(m_Renderer, t, srcPtr, &dst, quad.angle, nullptr, SDL_FLIP_NONE);
 }
 
@@ -393,8 +418,7 @@ std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
     constexpr int StripPixels = 4;
     if (std::min(bitmap.width, bitmap.height) <= StripPixels && std::max(bitmap.width, bitmap.height) > 8 * StripPixels)
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool software = IsSoftware(m_Renderer);
     const bool opaque = std::all_of(argb.begin(), argb.end(), [](Uint32 p) { return (p >> 24) == 0xFFu; });
     // A picture larger than a small phone's whole screen (540 x 960) is drawn modulated rather
     // than doubled in memory: on a large screen its copies would outweigh what they save.

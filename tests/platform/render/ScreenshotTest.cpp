@@ -14,6 +14,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -208,6 +209,29 @@ TEST_F(ScreenshotTest, FadeGivesANewTintEveryFrameAndStaysExact)
         RunFrames(1);
         ExpectTintShown(At(renderer->ReadPixels(), {0, 0}), tint, 0);
     }
+}
+
+// Laid out a fraction of a pixel larger than its picture, a picture is still copied pixel for
+// pixel (a filtered stretch would blur its columns into each other), and where it was laid out.
+TEST_F(ScreenshotTest, APictureAFractionOfAPixelOffItsSizeIsCopiedPixelForPixel)
+{
+    constexpr int Side = 20;
+    Bitmap stripes(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            stripes.Set(x, y, x % 2 == 0 ? kCard : Color::White());
+    // 40.8 layout units are 20.4 output pixels, centred on the screen's middle.
+    Element("Stripes", canvas, {0, 0}, {40.8f, 40.8f})->sprite = Sprite::Picture(stripes, "stripes");
+    RunFrames(1);
+    const Bitmap shot = renderer->ReadPixels();
+    const int left = 270 - Side / 2;
+    const int top = 480 - Side / 2;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            ASSERT_TRUE(std::equal(stripes.At(x, y), stripes.At(x, y) + 4, shot.At(left + x, top + y)))
+                << "picture pixel " << x << "," << y;
+    EXPECT_TRUE(Near(shot.Get(left - 1, 480), kBackground));
+    EXPECT_TRUE(Near(shot.Get(left + Side, 480), kBackground));
 }
 
 } // namespace
