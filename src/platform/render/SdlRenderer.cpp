@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -108,7 +110,7 @@ public:
     SdlTexture(SDL_Texture* texture, int w, int h, std::vector<Uint32> softwarePixels,
                std::shared_ptr<TintBudget> budget, bool opaque)
         : Texture(w, h), m_Texture(texture), m_Pixels(std::move(softwarePixels)), m_Budget(std::move(budget)),
-          m_Opaque(opaque)
+          m_Opaque(opaque), m_Serial(NextSerial())
     {
     }
     ~SdlTexture() override
@@ -120,6 +122,8 @@ public:
         SDL_DestroyTexture(m_Texture);
     }
     SDL_Texture* get() const { return m_Texture; }
+    // Unlike its address, never shared with a texture made after this one is gone.
+    std::uint64_t serial() const { return m_Serial; }
     size_t ByteSize() const override { return Texture::ByteSize() + CopyBytes(); }
 
     // The texture to draw with this tint, its modulation set.
@@ -161,6 +165,12 @@ private:
         unsigned long long stamp;   // in all draws of the renderer
         unsigned long long frame;   // of the renderer, when last drawn
     };
+    static std::uint64_t NextSerial()
+    {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+
     static constexpr std::size_t MaxTinted = 8;
     static constexpr unsigned long long RecentUses = 64;
 
@@ -225,6 +235,7 @@ private:
     mutable std::vector<Tinted> m_Tinted;
     mutable unsigned long long m_Uses = 0;
     bool m_Opaque;
+    std::uint64_t m_Serial;
 };
 
 } // namespace
@@ -263,6 +274,42 @@ SDL_Surface* MakeSurface(int width, int height)
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : m_Renderer(renderer), m_Surface(surface)
 {
     textures().SetBudget(TextureBudgetBytes(OutputSize()));
+    MakePrefixCache();
+}
+
+void SdlRenderer::MakePrefixCache()
+{
+    m_Prefix.reset();
+    if (!m_Surface)
+        return;
+    FramePrefixCache::Screen screen;
+    screen.draw = [this](const FramePrefixCache::Draw& draw) { DrawNow(draw); };
+    screen.save = [this](std::vector<std::uint32_t>& out) { CopySurface(out); };
+    screen.restore = [this](const std::vector<std::uint32_t>& pixels) { PasteSurface(pixels); };
+    // Blending half a screen costs several copies of it.
+    const Vector2 size = OutputSize();
+    m_Prefix = std::make_unique<FramePrefixCache>(std::move(screen), size.x * size.y * 0.5f);
+}
+
+void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out) const
+{
+    SDL_RenderFlush(m_Renderer);
+    const std::size_t row = static_cast<std::size_t>(m_Surface->w);
+    out.resize(row * static_cast<std::size_t>(m_Surface->h));
+    const auto* bytes = static_cast<const unsigned char*>(m_Surface->pixels);
+    for (int y = 0; y < m_Surface->h; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * row], bytes + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch,
+                    row * sizeof(std::uint32_t));
+}
+
+void SdlRenderer::PasteSurface(const std::vector<std::uint32_t>& pixels)
+{
+    SDL_RenderFlush(m_Renderer);
+    const std::size_t row = static_cast<std::size_t>(m_Surface->w);
+    auto* bytes = static_cast<unsigned char*>(m_Surface->pixels);
+    for (int y = 0; y < m_Surface->h; ++y)
+        std::memcpy(bytes + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch, &pixels[static_cast<std::size_t>(y) * row],
+                    row * sizeof(std::uint32_t));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
@@ -324,15 +371,40 @@ Vector2 SdlRenderer::OutputSize() const
 
 void SdlRenderer::Clear(Color color)
 {
-    SDL_SetRenderDrawColor(m_Renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    SDL_RenderClear(m_Renderer);
+    const Vector2 size = OutputSize();
+    Quad clear;
+    clear.dest = {0, 0, size.x, size.y};
+    clear.tint = color;
+    Submit({0, nullptr, clear, std::nullopt});
 }
 
 void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad)
 {
     if (!texture || quad.dest.Empty() || quad.tint.a <= 0.0f)
         return;
-    SDL_Texture* t = static_cast<const SdlTexture*>(texture)->ForTint(m_Renderer, quad.tint);
+    Submit({static_cast<const SdlTexture*>(texture)->serial(), texture, quad, m_Clip});
+}
+
+void SdlRenderer::Submit(const FramePrefixCache::Draw& draw)
+{
+    if (m_Prefix)
+        m_Prefix->Submit(draw);
+    else
+        DrawNow(draw);
+}
+
+void SdlRenderer::DrawNow(const FramePrefixCache::Draw& draw)
+{
+    const Quad& quad = draw.quad;
+    if (!draw.source) {
+        // Clearing ignores the clip.
+        const Color c = quad.tint;
+        SDL_SetRenderDrawColor(m_Renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+        SDL_RenderClear(m_Renderer);
+        return;
+    }
+    ApplyClip(draw.clip);
+    SDL_Texture* t = static_cast<const SdlTexture*>(draw.source)->ForTint(m_Renderer, quad.tint);
     if (!t)
         return;
     const SDL_FRect dst{quad.dest.x, quad.dest.y, quad.dest.w, quad.dest.h};
@@ -352,9 +424,14 @@ void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad)
 
 void SdlRenderer::SetClip(const std::optional<RectF>& clip)
 {
-    if (clip == m_Clip)
-        return;
     m_Clip = clip;
+}
+
+void SdlRenderer::ApplyClip(const std::optional<RectF>& clip)
+{
+    if (clip == m_AppliedClip)
+        return;
+    m_AppliedClip = clip;
     if (!clip) {
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         return;
@@ -372,6 +449,8 @@ void SdlRenderer::SetClip(const std::optional<RectF>& clip)
 
 void SdlRenderer::EndFrame()
 {
+    if (m_Prefix)
+        m_Prefix->EndFrame();
     if (m_Tints)
         m_Tints->EndFrame();
     SDL_RenderPresent(m_Renderer);
@@ -412,10 +491,12 @@ Bitmap SdlRenderer::ReadPixels() const
     Bitmap bmp(static_cast<int>(size.x), static_cast<int>(size.y));
     if (bmp.Empty())
         return bmp;
+    if (m_Prefix)
+        m_Prefix->Flush();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bmp.pixels.data(), bmp.width * 4) != 0)
         Log::Error("SdlRenderer cannot read pixels: {}", SDL_GetError());
-    const_cast<SdlRenderer*>(this)->m_Clip.reset();
+    const_cast<SdlRenderer*>(this)->m_AppliedClip.reset();
     return bmp;
 }
 
@@ -454,8 +535,10 @@ void SdlRenderer::ResizeOffscreen(int width, int height)
     m_Renderer = renderer;
     m_Surface = surface;
     m_Clip.reset();
+    m_AppliedClip.reset();
     m_Tints.reset();
     textures().SetBudget(TextureBudgetBytes(OutputSize()));
+    MakePrefixCache();
 }
 
 } // namespace pairwell::platform
