@@ -51,6 +51,7 @@ public:
 
     // How many opening draws the kept pixels stand for; 0 when none are kept.
     std::size_t keptDraws() const { return m_Kept.size(); }
+    std::size_t keptBytes() const { return m_Pixels.size() * sizeof(std::uint32_t); }
 
 private:
     void DrawHeld();

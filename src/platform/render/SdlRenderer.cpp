@@ -64,11 +64,14 @@ public:
     }
     void Removed(std::size_t bytes) { m_Bytes -= std::min(bytes, m_Bytes); }
     void Forget(SdlTexture* owner) { m_Owners.erase(owner); }
+    // Memory the renderer holds for its own ends (the kept screen), taken from the budget.
+    void SetReserved(std::size_t bytes) { m_Reserved = bytes; }
 
 private:
     std::size_t m_Limit;
     std::size_t m_HardLimit;
     std::size_t m_Bytes = 0;
+    std::size_t m_Reserved = 0;
     unsigned long long m_Clock = 0;
     unsigned long long m_Frame = 0;
     std::unordered_set<SdlTexture*> m_Owners;
@@ -242,7 +245,7 @@ private:
 
 bool TintBudget::MakeRoom(std::size_t bytes)
 {
-    while (m_Bytes + bytes > m_Limit) {
+    while (m_Reserved + m_Bytes + bytes > m_Limit) {
         SdlTexture* oldest = nullptr;
         std::pair<unsigned long long, unsigned long long> oldestCopy{};
         for (SdlTexture* owner : m_Owners) {
@@ -256,7 +259,7 @@ bool TintBudget::MakeRoom(std::size_t bytes)
             break;
         oldest->DropOldest();
     }
-    return m_Bytes + bytes <= m_HardLimit;
+    return m_Reserved + m_Bytes + bytes <= m_HardLimit;
 }
 
 namespace {
@@ -300,6 +303,8 @@ void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out) const
     for (int y = 0; y < m_Surface->h; ++y)
         std::memcpy(&out[static_cast<std::size_t>(y) * row], bytes + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch,
                     row * sizeof(std::uint32_t));
+    if (m_Tints)
+        m_Tints->SetReserved(out.size() * sizeof(std::uint32_t));
 }
 
 void SdlRenderer::PasteSurface(const std::vector<std::uint32_t>& pixels)
@@ -451,6 +456,8 @@ void SdlRenderer::EndFrame()
 {
     if (m_Prefix)
         m_Prefix->EndFrame();
+    if (m_Tints && m_Prefix)
+        m_Tints->SetReserved(m_Prefix->keptBytes());
     if (m_Tints)
         m_Tints->EndFrame();
     SDL_RenderPresent(m_Renderer);
