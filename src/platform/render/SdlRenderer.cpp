@@ -297,7 +297,7 @@ void SdlRenderer::MakePrefixCache()
     m_Prefix = std::make_unique<FramePrefixCache>(std::move(screen), size.x * size.y * 0.5f);
 }
 
-void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out) const
+void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out)
 {
     SDL_RenderFlush(m_Renderer);
     const std::size_t row = static_cast<std::size_t>(m_Surface->w);
@@ -306,8 +306,16 @@ void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out) const
     for (int y = 0; y < m_Surface->h; ++y)
         std::memcpy(&out[static_cast<std::size_t>(y) * row], bytes + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch,
                     row * sizeof(std::uint32_t));
+    KeepWithinBudgets(out.size() * sizeof(std::uint32_t));
+}
+
+// The kept screen is memory the tint copies and the unused textures give up.
+void SdlRenderer::KeepWithinBudgets(std::size_t keptBytes)
+{
     if (m_Tints)
-        m_Tints->SetReserved(out.size() * sizeof(std::uint32_t));
+        m_Tints->SetReserved(keptBytes);
+    const std::size_t budget = TextureBudgetBytes(OutputSize());
+    textures().SetBudget(budget - std::min(budget / 2, keptBytes));
 }
 
 void SdlRenderer::PasteSurface(const std::vector<std::uint32_t>& pixels)
@@ -457,10 +465,10 @@ void SdlRenderer::ApplyClip(const std::optional<RectF>& clip)
 
 void SdlRenderer::EndFrame()
 {
-    if (m_Prefix)
+    if (m_Prefix) {
         m_Prefix->EndFrame();
-    if (m_Tints && m_Prefix)
-        m_Tints->SetReserved(m_Prefix->keptBytes());
+        KeepWithinBudgets(m_Prefix->keptBytes());
+    }
     if (m_Tints)
         m_Tints->EndFrame();
     SDL_RenderPresent(m_Renderer);
