@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -81,11 +83,14 @@ public:
     }
     void Removed(std::size_t bytes) { m_Bytes -= std::min(bytes, m_Bytes); }
     void Forget(SdlTexture* owner) { m_Owners.erase(owner); }
+    // Memory the renderer holds for its own ends (the kept screen), taken from the budget.
+    void SetReserved(std::size_t bytes) { m_Reserved = bytes; }
 
 private:
     std::size_t m_Limit;
     std::size_t m_HardLimit;
     std::size_t m_Bytes = 0;
+    std::size_t m_Reserved = 0;
     unsigned long long m_Clock = 0;
     unsigned long long m_Frame = 0;
     std::unordered_set<SdlTexture*> m_Owners;
@@ -118,16 +123,36 @@ std::size_t TextureBudgetBytes(Vector2 outputSize)
     return std::max(Floor, ScreenBytes(outputSize) * 2);
 }
 
+// A copy of a texture with the tint applied by SDL itself (a plain modulated copy, no blending),
+// so drawing the copy gives the pixels drawing the texture modulated would.
+SDL_Texture* TintedCopy(SDL_Renderer* renderer, SDL_Texture* source, int width, int height, const Uint8 rgba[4])
+{
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) {
+        Log::Error("SdlRenderer cannot create a {}x{} tinted copy: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, rgba[0], rgba[1], rgba[2]);
+    SDL_SetTextureAlphaMod(source, rgba[3]);
+    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    return copy;
+}
+
 // The software renderer blends a colour- or alpha-modulated copy about four times slower than a
-// plain one, so there a texture keeps its pixels and draws a tinted quad from a copy with the
-// tint baked in (the same arithmetic as SDL's modulation). A few copies are kept per texture;
-// when all are in recent use (a fade gives a new tint every frame) the quad is modulated.
+// plain one, so there a tinted quad is drawn from a copy with the tint baked in. A few copies are
+// kept per texture; when all are in recent use (a fade gives a new tint every frame) the quad is
+// modulated.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int w, int h, std::vector<Uint32> softwarePixels,
-               std::shared_ptr<TintBudget> budget, bool opaque)
-        : Texture(w, h), m_Texture(texture), m_Pixels(std::move(softwarePixels)), m_Budget(std::move(budget)),
-          m_Opaque(opaque)
+    // Without a budget, tints are never baked.
+    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<TintBudget> budget, bool opaque)
+        : Texture(w, h), m_Texture(texture), m_Budget(std::move(budget)), m_Opaque(opaque), m_Serial(NextSerial())
     {
     }
     ~SdlTexture() override
@@ -139,7 +164,8 @@ public:
         SDL_DestroyTexture(m_Texture);
     }
     SDL_Texture* get() const { return m_Texture; }
-    size_t ByteSize() const override { return Texture::ByteSize() + CopyBytes(); }
+    // Unlike its address, never shared with a texture made after this one is gone.
+    std::uint64_t serial() const { return m_Serial; }
 
     // The texture to draw with this tint, its modulation set.
     SDL_Texture* ForTint(SDL_Renderer* renderer, Color tint) const
@@ -149,7 +175,7 @@ public:
         ++m_Uses;
         // An opaque picture drawn opaque is copied, not blended: several times faster in software.
         SDL_SetTextureBlendMode(m_Texture, m_Opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (key != 0xFFFFFFFFu && !m_Pixels.empty() && m_Budget)
+        if (key != 0xFFFFFFFFu && m_Budget)
             if (SDL_Texture* baked = Baked(renderer, key))
                 return Modulated(baked, 255, 255, 255, 255);
         return Modulated(m_Texture, r, g, b, a);
@@ -180,10 +206,16 @@ private:
         unsigned long long stamp;   // in all draws of the renderer
         unsigned long long frame;   // of the renderer, when last drawn
     };
+    static std::uint64_t NextSerial()
+    {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+
     static constexpr std::size_t MaxTinted = 8;
     static constexpr unsigned long long RecentUses = 64;
 
-    std::size_t CopyBytes() const { return m_Pixels.size() * sizeof(Uint32); }
+    std::size_t CopyBytes() const { return Texture::ByteSize(); }
 
     std::vector<Tinted>::iterator OldestCopy() const
     {
@@ -214,7 +246,8 @@ private:
         }
         if (!m_Budget->MakeRoom(CopyBytes()))
             return nullptr;
-        SDL_Texture* copy = MakeStaticTexture(renderer, width(), height(), BakeTint(key));
+        const Uint8 rgba[4] = {Uint8(key >> 24), Uint8(key >> 16), Uint8(key >> 8), Uint8(key)};
+        SDL_Texture* copy = TintedCopy(renderer, m_Texture, width(), height(), rgba);
         if (!copy)
             return nullptr;
         m_Tinted.push_back(Tinted{key, copy, m_Uses, m_Budget->Stamp(), m_Budget->frame()});
@@ -222,35 +255,19 @@ private:
         return copy;
     }
 
-    std::vector<Uint32> BakeTint(Uint32 key) const
-    {
-        const Uint32 mod[4] = {key & 0xFFu, key >> 24, (key >> 16) & 0xFFu, (key >> 8) & 0xFFu}; // a r g b
-        std::vector<Uint32> out(m_Pixels.size());
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const Uint32 p = m_Pixels[i];
-            Uint32 q = 0;
-            for (int c = 0; c < 4; ++c) {
-                const int shift = 24 - 8 * c;
-                q |= (((p >> shift) & 0xFFu) * mod[c] / 255u) << shift;
-            }
-            out[i] = q;
-        }
-        return out;
-    }
-
     SDL_Texture* m_Texture;
-    std::vector<Uint32> m_Pixels; // only for the software renderer
     std::shared_ptr<TintBudget> m_Budget;
     mutable std::vector<Tinted> m_Tinted;
     mutable unsigned long long m_Uses = 0;
     bool m_Opaque;
+    std::uint64_t m_Serial;
 };
 
 } // namespace
 
 bool TintBudget::MakeRoom(std::size_t bytes)
 {
-    while (m_Bytes + bytes > m_Limit) {
+    while (m_Reserved + m_Bytes + bytes > m_Limit) {
         SdlTexture* oldest = nullptr;
         std::pair<unsigned long long, unsigned long long> oldestCopy{};
         for (SdlTexture* owner : m_Owners) {
@@ -264,7 +281,7 @@ bool TintBudget::MakeRoom(std::size_t bytes)
             break;
         oldest->DropOldest();
     }
-    return m_Bytes + bytes <= m_HardLimit;
+    return m_Reserved + m_Bytes + bytes <= m_HardLimit;
 }
 
 namespace {
@@ -282,6 +299,52 @@ SDL_Surface* MakeSurface(int width, int height)
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : m_Renderer(renderer), m_Surface(surface)
 {
     textures().SetBudget(TextureBudgetBytes(OutputSize()));
+    MakePrefixCache();
+}
+
+void SdlRenderer::MakePrefixCache()
+{
+    m_Prefix.reset();
+    if (!m_Surface)
+        return;
+    FramePrefixCache::Screen screen;
+    screen.draw = [this](const FramePrefixCache::Draw& draw) { DrawNow(draw); };
+    screen.save = [this](std::vector<std::uint32_t>& out) { CopySurface(out); };
+    screen.restore = [this](const std::vector<std::uint32_t>& pixels) { PasteSurface(pixels); };
+    // Blending half a screen costs several copies of it.
+    const Vector2 size = OutputSize();
+    m_Prefix = std::make_unique<FramePrefixCache>(std::move(screen), size.x * size.y * 0.5f);
+}
+
+void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out)
+{
+    SDL_RenderFlush(m_Renderer);
+    const std::size_t row = static_cast<std::size_t>(m_Surface->w);
+    out.resize(row * static_cast<std::size_t>(m_Surface->h));
+    const auto* bytes = static_cast<const unsigned char*>(m_Surface->pixels);
+    for (int y = 0; y < m_Surface->h; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * row], bytes + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch,
+                    row * sizeof(std::uint32_t));
+    KeepWithinBudgets(out.size() * sizeof(std::uint32_t));
+}
+
+// The kept screen is memory the tint copies and the unused textures give up.
+void SdlRenderer::KeepWithinBudgets(std::size_t keptBytes)
+{
+    if (m_Tints)
+        m_Tints->SetReserved(keptBytes);
+    const std::size_t budget = TextureBudgetBytes(OutputSize());
+    textures().SetBudget(budget - std::min(budget / 2, keptBytes));
+}
+
+void SdlRenderer::PasteSurface(const std::vector<std::uint32_t>& pixels)
+{
+    SDL_RenderFlush(m_Renderer);
+    const std::size_t row = static_cast<std::size_t>(m_Surface->w);
+    auto* bytes = static_cast<unsigned char*>(m_Surface->pixels);
+    for (int y = 0; y < m_Surface->h; ++y)
+        std::memcpy(bytes + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch, &pixels[static_cast<std::size_t>(y) * row],
+                    row * sizeof(std::uint32_t));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
@@ -343,15 +406,40 @@ Vector2 SdlRenderer::OutputSize() const
 
 void SdlRenderer::Clear(Color color)
 {
-    SDL_SetRenderDrawColor(m_Renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    SDL_RenderClear(m_Renderer);
+    const Vector2 size = OutputSize();
+    Quad clear;
+    clear.dest = {0, 0, size.x, size.y};
+    clear.tint = color;
+    Submit({0, nullptr, clear, std::nullopt});
 }
 
 void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad)
 {
     if (!texture || quad.dest.Empty() || quad.tint.a <= 0.0f)
         return;
-    SDL_Texture* t = static_cast<const SdlTexture*>(texture)->ForTint(m_Renderer, quad.tint);
+    Submit({static_cast<const SdlTexture*>(texture)->serial(), texture, quad, m_Clip});
+}
+
+void SdlRenderer::Submit(const FramePrefixCache::Draw& draw)
+{
+    if (m_Prefix)
+        m_Prefix->Submit(draw);
+    else
+        DrawNow(draw);
+}
+
+void SdlRenderer::DrawNow(const FramePrefixCache::Draw& draw)
+{
+    const Quad& quad = draw.quad;
+    if (!draw.source) {
+        // Clearing ignores the clip.
+        const Color c = quad.tint;
+        SDL_SetRenderDrawColor(m_Renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+        SDL_RenderClear(m_Renderer);
+        return;
+    }
+    ApplyClip(draw.clip);
+    SDL_Texture* t = static_cast<const SdlTexture*>(draw.source)->ForTint(m_Renderer, quad.tint);
     if (!t)
         return;
     const SDL_FRect dst{quad.dest.x, quad.dest.y, quad.dest.w, quad.dest.h};
@@ -377,9 +465,14 @@ void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad)
 
 void SdlRenderer::SetClip(const std::optional<RectF>& clip)
 {
-    if (clip == m_Clip)
-        return;
     m_Clip = clip;
+}
+
+void SdlRenderer::ApplyClip(const std::optional<RectF>& clip)
+{
+    if (clip == m_AppliedClip)
+        return;
+    m_AppliedClip = clip;
     if (!clip) {
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         return;
@@ -397,6 +490,10 @@ void SdlRenderer::SetClip(const std::optional<RectF>& clip)
 
 void SdlRenderer::EndFrame()
 {
+    if (m_Prefix) {
+        m_Prefix->EndFrame();
+        KeepWithinBudgets(m_Prefix->keptBytes());
+    }
     if (m_Tints)
         m_Tints->EndFrame();
     SDL_RenderPresent(m_Renderer);
@@ -424,10 +521,10 @@ std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
     // than doubled in memory: on a large screen its copies would outweigh what they save.
     constexpr std::size_t MaxBakedBytes = 540u * 960u * 4u;
     if (!software || argb.size() * sizeof(Uint32) > MaxBakedBytes)
-        return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::vector<Uint32>{}, nullptr, opaque);
+        return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, nullptr, opaque);
     if (!m_Tints)
         m_Tints = std::make_shared<TintBudget>(TintBudgetBytes(OutputSize()), TintHardLimitBytes(OutputSize()));
-    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::move(argb), m_Tints, opaque);
+    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, m_Tints, opaque);
 }
 
 Bitmap SdlRenderer::ReadPixels() const
@@ -436,10 +533,12 @@ Bitmap SdlRenderer::ReadPixels() const
     Bitmap bmp(static_cast<int>(size.x), static_cast<int>(size.y));
     if (bmp.Empty())
         return bmp;
+    if (m_Prefix)
+        m_Prefix->Flush();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bmp.pixels.data(), bmp.width * 4) != 0)
         Log::Error("SdlRenderer cannot read pixels: {}", SDL_GetError());
-    const_cast<SdlRenderer*>(this)->m_Clip.reset();
+    const_cast<SdlRenderer*>(this)->m_AppliedClip.reset();
     return bmp;
 }
 
@@ -478,8 +577,10 @@ void SdlRenderer::ResizeOffscreen(int width, int height)
     m_Renderer = renderer;
     m_Surface = surface;
     m_Clip.reset();
+    m_AppliedClip.reset();
     m_Tints.reset();
     textures().SetBudget(TextureBudgetBytes(OutputSize()));
+    MakePrefixCache();
 }
 
 } // namespace pairwell::platform

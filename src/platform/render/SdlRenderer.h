@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/FramePrefixCache.h"
 #include "platform/render/Renderer.h"
 
 #include <memory>
@@ -43,10 +44,19 @@ protected:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    void Submit(const FramePrefixCache::Draw& draw);
+    void DrawNow(const FramePrefixCache::Draw& draw);
+    void ApplyClip(const std::optional<RectF>& clip);
+    void MakePrefixCache();
+    void CopySurface(std::vector<std::uint32_t>& out);
+    void PasteSurface(const std::vector<std::uint32_t>& pixels);
+    void KeepWithinBudgets(std::size_t keptBytes);
 
     SDL_Renderer* m_Renderer;
     SDL_Surface* m_Surface; // owned when offscreen
-    std::optional<RectF> m_Clip;
+    std::optional<RectF> m_Clip;        // for the next draws
+    std::optional<RectF> m_AppliedClip; // what SDL clips to
+    std::unique_ptr<FramePrefixCache> m_Prefix; // offscreen only: it copies the surface
     std::shared_ptr<TintBudget> m_Tints; // of the software renderer's baked tints
 };
 
