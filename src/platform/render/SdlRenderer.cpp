@@ -452,9 +452,9 @@ void SdlRenderer::DrawNow(const FramePrefixCache::Draw& draw)
     }
     // The software renderer rotates through a slow path, so unrotated quads avoid it.
     if (std::abs(quad.angle) < 0.01f) {
-        const auto whole = IsSoftware(m_Renderer)
-                               ? WholePixelCopy(dst, srcPtr ? src.w : texture->width(), srcPtr ? src.h : texture->height())
-                               : std::nullopt;
+        const int w = srcPtr ? src.w : draw.source->width();
+        const int h = srcPtr ? src.h : draw.source->height();
+        const auto whole = IsSoftware(m_Renderer) ? WholePixelCopy(dst, w, h) : std::nullopt;
         if (whole)
             SDL_RenderCopy(m_Renderer, t, srcPtr, &*whole);
         else
