@@ -23,9 +23,6 @@ using testsupport::ChildProcess;
 using testsupport::UiDumpReader;
 using Node = UiDumpReader::Node;
 
-// Windows of the shop that this build does not have yet; the grant asks for them by name.
-constexpr const char* KnownGap = "there is no window resource named \"PurchaseSuccessDialog\"";
-
 class NoAdsPurchaseTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,7 +44,7 @@ protected:
         EXPECT_TRUE(run.ExitedWith(0)) << name << "\n" << run.output;
         std::istringstream lines(run.output);
         for (std::string line; std::getline(lines, line);)
-            if (line.find("[error]") != std::string::npos && line.find(KnownGap) == std::string::npos)
+            if (line.find("[error]") != std::string::npos)
                 ADD_FAILURE() << name << " logged " << line;
         return UiDumpReader::Read(dump);
     }

@@ -298,21 +298,9 @@ protected:
             ChildProcess::Run(Program(), arguments, folder / "output.txt", std::chrono::seconds(300));
         EXPECT_TRUE(run.ExitedWith(0)) << step << ": exit " << run.exitCode << ", signal " << run.signal
                                        << (run.timedOut ? ", timed out" : "") << "\n" << run.output;
-        const std::string output = WithoutKnownGaps(run.output);
         for (const char* fault : {"[error]", "runtime error", "Sanitizer"})
-            EXPECT_EQ(output.find(fault), std::string::npos) << step << " logged " << fault << ":\n" << run.output;
+            EXPECT_EQ(run.output.find(fault), std::string::npos) << step << " logged " << fault << ":\n" << run.output;
         return ReadLooks(folder, script.Looks());
-    }
-
-    // The daily bonus window comes with the offers, which this build does not have yet: the
-    // pause window's Home asks for it once a day and the window manager says it is missing.
-    static std::string WithoutKnownGaps(std::string output)
-    {
-        const std::string missing =
-            "[error] UIManager ShowUI: there is no window resource named \"DailyBonusDialog\"\n";
-        for (std::size_t at = output.find(missing); at != std::string::npos; at = output.find(missing, at))
-            output.erase(at, missing.size());
-        return output;
     }
 
     static std::vector<Screen> ReadLooks(const fs::path& folder, int count)

@@ -104,16 +104,36 @@ std::size_t TextureBudgetBytes(Vector2 outputSize)
     return std::max(Floor, ScreenBytes(outputSize) * 2);
 }
 
+// A copy of a texture with the tint applied by SDL itself (a plain modulated copy, no blending),
+// so drawing the copy gives the pixels drawing the texture modulated would.
+SDL_Texture* TintedCopy(SDL_Renderer* renderer, SDL_Texture* source, int width, int height, const Uint8 rgba[4])
+{
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) {
+        Log::Error("SdlRenderer cannot create a {}x{} tinted copy: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, rgba[0], rgba[1], rgba[2]);
+    SDL_SetTextureAlphaMod(source, rgba[3]);
+    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    return copy;
+}
+
 // The software renderer blends a colour- or alpha-modulated copy about four times slower than a
-// plain one, so there a texture keeps its pixels and draws a tinted quad from a copy with the
-// tint baked in (the same arithmetic as SDL's modulation). A few copies are kept per texture;
-// when all are in recent use (a fade gives a new tint every frame) the quad is modulated.
+// plain one, so there a tinted quad is drawn from a copy with the tint baked in. A few copies are
+// kept per texture; when all are in recent use (a fade gives a new tint every frame) the quad is
+// modulated.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int w, int h, std::vector<Uint32> softwarePixels,
-               std::shared_ptr<TintBudget> budget, bool opaque)
-        : Texture(w, h), m_Texture(texture), m_Pixels(std::move(softwarePixels)), m_Budget(std::move(budget)),
-          m_Opaque(opaque), m_Serial(NextSerial())
+    // Without a budget, tints are never baked.
+    SdlTexture(SDL_Texture* texture, int w, int h, std::shared_ptr<TintBudget> budget, bool opaque)
+        : Texture(w, h), m_Texture(texture), m_Budget(std::move(budget)), m_Opaque(opaque), m_Serial(NextSerial())
     {
     }
     ~SdlTexture() override
@@ -127,7 +147,6 @@ public:
     SDL_Texture* get() const { return m_Texture; }
     // Unlike its address, never shared with a texture made after this one is gone.
     std::uint64_t serial() const { return m_Serial; }
-    size_t ByteSize() const override { return Texture::ByteSize() + CopyBytes(); }
 
     // The texture to draw with this tint, its modulation set.
     SDL_Texture* ForTint(SDL_Renderer* renderer, Color tint) const
@@ -137,7 +156,7 @@ public:
         ++m_Uses;
         // An opaque picture drawn opaque is copied, not blended: several times faster in software.
         SDL_SetTextureBlendMode(m_Texture, m_Opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (key != 0xFFFFFFFFu && !m_Pixels.empty() && m_Budget)
+        if (key != 0xFFFFFFFFu && m_Budget)
             if (SDL_Texture* baked = Baked(renderer, key))
                 return Modulated(baked, 255, 255, 255, 255);
         return Modulated(m_Texture, r, g, b, a);
@@ -177,7 +196,7 @@ private:
     static constexpr std::size_t MaxTinted = 8;
     static constexpr unsigned long long RecentUses = 64;
 
-    std::size_t CopyBytes() const { return m_Pixels.size() * sizeof(Uint32); }
+    std::size_t CopyBytes() const { return Texture::ByteSize(); }
 
     std::vector<Tinted>::iterator OldestCopy() const
     {
@@ -208,7 +227,8 @@ private:
         }
         if (!m_Budget->MakeRoom(CopyBytes()))
             return nullptr;
-        SDL_Texture* copy = MakeStaticTexture(renderer, width(), height(), BakeTint(key));
+        const Uint8 rgba[4] = {Uint8(key >> 24), Uint8(key >> 16), Uint8(key >> 8), Uint8(key)};
+        SDL_Texture* copy = TintedCopy(renderer, m_Texture, width(), height(), rgba);
         if (!copy)
             return nullptr;
         m_Tinted.push_back(Tinted{key, copy, m_Uses, m_Budget->Stamp(), m_Budget->frame()});
@@ -216,24 +236,7 @@ private:
         return copy;
     }
 
-    std::vector<Uint32> BakeTint(Uint32 key) const
-    {
-        const Uint32 mod[4] = {key & 0xFFu, key >> 24, (key >> 16) & 0xFFu, (key >> 8) & 0xFFu}; // a r g b
-        std::vector<Uint32> out(m_Pixels.size());
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const Uint32 p = m_Pixels[i];
-            Uint32 q = 0;
-            for (int c = 0; c < 4; ++c) {
-                const int shift = 24 - 8 * c;
-                q |= (((p >> shift) & 0xFFu) * mod[c] / 255u) << shift;
-            }
-            out[i] = q;
-        }
-        return out;
-    }
-
     SDL_Texture* m_Texture;
-    std::vector<Uint32> m_Pixels; // only for the software renderer
     std::shared_ptr<TintBudget> m_Budget;
     mutable std::vector<Tinted> m_Tinted;
     mutable unsigned long long m_Uses = 0;
@@ -294,7 +297,7 @@ void SdlRenderer::MakePrefixCache()
     m_Prefix = std::make_unique<FramePrefixCache>(std::move(screen), size.x * size.y * 0.5f);
 }
 
-void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out) const
+void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out)
 {
     SDL_RenderFlush(m_Renderer);
     const std::size_t row = static_cast<std::size_t>(m_Surface->w);
@@ -303,8 +306,16 @@ void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out) const
     for (int y = 0; y < m_Surface->h; ++y)
         std::memcpy(&out[static_cast<std::size_t>(y) * row], bytes + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch,
                     row * sizeof(std::uint32_t));
+    KeepWithinBudgets(out.size() * sizeof(std::uint32_t));
+}
+
+// The kept screen is memory the tint copies and the unused textures give up.
+void SdlRenderer::KeepWithinBudgets(std::size_t keptBytes)
+{
     if (m_Tints)
-        m_Tints->SetReserved(out.size() * sizeof(std::uint32_t));
+        m_Tints->SetReserved(keptBytes);
+    const std::size_t budget = TextureBudgetBytes(OutputSize());
+    textures().SetBudget(budget - std::min(budget / 2, keptBytes));
 }
 
 void SdlRenderer::PasteSurface(const std::vector<std::uint32_t>& pixels)
@@ -454,10 +465,10 @@ void SdlRenderer::ApplyClip(const std::optional<RectF>& clip)
 
 void SdlRenderer::EndFrame()
 {
-    if (m_Prefix)
+    if (m_Prefix) {
         m_Prefix->EndFrame();
-    if (m_Tints && m_Prefix)
-        m_Tints->SetReserved(m_Prefix->keptBytes());
+        KeepWithinBudgets(m_Prefix->keptBytes());
+    }
     if (m_Tints)
         m_Tints->EndFrame();
     SDL_RenderPresent(m_Renderer);
@@ -486,10 +497,10 @@ std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
     // than doubled in memory: on a large screen its copies would outweigh what they save.
     constexpr std::size_t MaxBakedBytes = 540u * 960u * 4u;
     if (!software || argb.size() * sizeof(Uint32) > MaxBakedBytes)
-        return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::vector<Uint32>{}, nullptr, opaque);
+        return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, nullptr, opaque);
     if (!m_Tints)
         m_Tints = std::make_shared<TintBudget>(TintBudgetBytes(OutputSize()), TintHardLimitBytes(OutputSize()));
-    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, std::move(argb), m_Tints, opaque);
+    return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, m_Tints, opaque);
 }
 
 Bitmap SdlRenderer::ReadPixels() const

@@ -48,8 +48,9 @@ private:
     void DrawNow(const FramePrefixCache::Draw& draw);
     void ApplyClip(const std::optional<RectF>& clip);
     void MakePrefixCache();
-    void CopySurface(std::vector<std::uint32_t>& out) const;
+    void CopySurface(std::vector<std::uint32_t>& out);
     void PasteSurface(const std::vector<std::uint32_t>& pixels);
+    void KeepWithinBudgets(std::size_t keptBytes);
 
     SDL_Renderer* m_Renderer;
     SDL_Surface* m_Surface; // owned when offscreen

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -78,12 +79,20 @@ protected:
         EXPECT_EQ(row.pixels, Expected(frame));
         return row.draws;
     }
+    void KeepTheStillWindow();
 };
 
 // A sky, a dim and a card under a moving badge.
 Frame WindowWithBadgeAt(float x)
 {
     return {Clear(), Strip(1, 0, 64), Strip(2, 0, 64), Strip(3, 8, 48), Strip(4, x, 4)};
+}
+
+void FramePrefixCacheTest::KeepTheStillWindow()
+{
+    for (int i = 0; i < 4; ++i)
+        Show(WindowWithBadgeAt(20));
+    ASSERT_EQ(cache.keptDraws(), 5u);
 }
 
 TEST_F(FramePrefixCacheTest, FramesThatRepeatTheirOpeningDrawOnlyWhatChanged)
@@ -98,36 +107,34 @@ TEST_F(FramePrefixCacheTest, FramesThatRepeatTheirOpeningDrawOnlyWhatChanged)
 
 TEST_F(FramePrefixCacheTest, AStillFrameIsOneCopy)
 {
-    for (int i = 0; i < 3; ++i)
-        Show(WindowWithBadgeAt(20));
-    EXPECT_EQ(cache.keptDraws(), 5u);
+    KeepTheStillWindow();
     EXPECT_EQ(Show(WindowWithBadgeAt(20)), 0);
 }
 
+// Any change of a kept draw (a sky whose hue turns, a card texture made anew, a new clip, a
+// turn) draws the frame whole and forgets the kept pixels.
 TEST_F(FramePrefixCacheTest, AChangeUnderTheKeptDrawsDrawsTheFrameWhole)
 {
-    for (int i = 0; i < 4; ++i)
-        Show(WindowWithBadgeAt(20));
-    Frame turnedSky = WindowWithBadgeAt(20);
-    turnedSky[1].quad.tint = Color(0.9f, 0.9f, 1.0f, 1.0f);
-    EXPECT_EQ(Show(turnedSky), 5);
-    EXPECT_EQ(cache.keptDraws(), 0u);
-    EXPECT_EQ(Show(WindowWithBadgeAt(20)), 5);
-}
-
-TEST_F(FramePrefixCacheTest, ATextureMadeAnewIsNotTakenForTheOldOne)
-{
-    for (int i = 0; i < 4; ++i)
-        Show(WindowWithBadgeAt(20));
-    Frame remade = WindowWithBadgeAt(20);
-    remade[3].texture = 9;
-    EXPECT_EQ(Show(remade), 5);
+    const std::vector<std::function<void(Frame&)>> changes = {
+        [](Frame& f) { f[1].quad.tint = Color(0.9f, 0.9f, 1.0f, 1.0f); },
+        [](Frame& f) { f[3].texture = 9; },
+        [](Frame& f) { f[3].clip = RectF{0, 0, 30, 1}; },
+        [](Frame& f) { f[2].quad.angle = 1.0f; },
+        [](Frame& f) { f[2].quad.source = {0, 0, 2, 2}; },
+    };
+    for (std::size_t c = 0; c < changes.size(); ++c) {
+        KeepTheStillWindow();
+        Frame changed = WindowWithBadgeAt(20);
+        changes[c](changed);
+        EXPECT_EQ(Show(changed), 5) << "change " << c;
+        EXPECT_EQ(cache.keptDraws(), 0u) << "change " << c;
+        EXPECT_EQ(Show(WindowWithBadgeAt(20)), 5) << "change " << c;
+    }
 }
 
 TEST_F(FramePrefixCacheTest, AFrameEndingInsideTheKeptDrawsShowsThemAll)
 {
-    for (int i = 0; i < 4; ++i)
-        Show(WindowWithBadgeAt(20));
+    KeepTheStillWindow();
     const Frame full = WindowWithBadgeAt(20);
     const Frame closed(full.begin(), full.begin() + 2);
     EXPECT_EQ(Show(closed), 2);
@@ -135,8 +142,7 @@ TEST_F(FramePrefixCacheTest, AFrameEndingInsideTheKeptDrawsShowsThemAll)
 
 TEST_F(FramePrefixCacheTest, FlushPutsTheHeldDrawsOnTheScreenMidFrame)
 {
-    for (int i = 0; i < 4; ++i)
-        Show(WindowWithBadgeAt(20));
+    KeepTheStillWindow();
     const Frame frame = WindowWithBadgeAt(20);
     for (std::size_t i = 0; i < 3; ++i)
         cache.Submit(frame[i]);
@@ -158,8 +164,7 @@ TEST_F(FramePrefixCacheTest, SmallOpeningDrawsAreNotWorthKeeping)
 
 TEST_F(FramePrefixCacheTest, ResetForgetsTheKeptPixels)
 {
-    for (int i = 0; i < 4; ++i)
-        Show(WindowWithBadgeAt(20));
+    KeepTheStillWindow();
     cache.Reset();
     EXPECT_EQ(Show(WindowWithBadgeAt(20)), 5);
 }

@@ -75,5 +75,23 @@ TEST_F(SdlRendererMemoryTest, ATintedDrawIsRightAfterItsCopiesWereGivenUp)
     EXPECT_NEAR(centre[2], 64, 2);
 }
 
+// A tinted draw comes from a copy with the tint baked in; it must blend as the modulated texture
+// would: half of 255 x (1, 0.5, 0.25) over a grey of 100.
+TEST_F(SdlRendererMemoryTest, ATranslucentTintedDrawBlendsItsTintOverWhatIsUnder)
+{
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->BeginFrame(Color(100.0f / 255.0f, 100.0f / 255.0f, 100.0f / 255.0f, 1.0f));
+        DrawCard(0, Color(1.0f, 0.5f, 0.25f, 0.5f));
+        renderer->EndFrame();
+        const Bitmap shot = renderer->ReadPixels();
+        const std::uint8_t* centre = shot.At(10 + 100, 10 + 75);
+        EXPECT_NEAR(centre[0], 178, 2) << "frame " << frame;
+        EXPECT_NEAR(centre[1], 114, 2) << "frame " << frame;
+        EXPECT_NEAR(centre[2], 82, 2) << "frame " << frame;
+        const std::uint8_t* outside = shot.At(300, 500);
+        EXPECT_EQ(outside[0], 100);
+    }
+}
+
 } // namespace
 } // namespace pairwell::platform
