@@ -7,6 +7,7 @@
 #include "data/GameManager.h"
 #include "data/PlayerDataModule.h"
 #include "data/SaturatingInt.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/WeakRef.h"
 #include "platform/sdk/AdMediation.h"
@@ -137,6 +138,13 @@ ALAdsImpl::ALAdsImpl()
       bannerAdUnitId(AdsWrapper::Settings().BannerAdUnitId),
       mrecAdUnitId(AdsWrapper::Settings().MRecAdUnitId)
 {
+}
+
+void ALAdsImpl::Awake()
+{
+    AdsImpl::Awake();
+    // The adapter outlives every scene, whatever object it was put on.
+    platform::GameObject::DontDestroyOnLoad(gameObject());
 }
 
 platform::AdMediation& ALAdsImpl::Sdk() { return platform::AdMediation::Instance(); }
@@ -293,6 +301,8 @@ bool ALAdsImpl::IsRewardedAvailable() { return SdkReady() && Sdk().IsRewardedAdR
 void ALAdsImpl::ShowRewardedVideo(const std::string& placement, RewardCallback rewardCallback,
                                   CloseCallback closeCallback)
 {
+    if (!SdkReady())
+        return;
     if (!IsRewardedAvailable() || m_RewardedOnScreen) {
         Log::Info("ALAdsImpl ShowRewardedVideo not available ");
         return;

@@ -66,6 +66,7 @@ public:
     bool IsBannerWanted() const { return m_BannerWanted; }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -10,7 +10,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
-#include "platform/resources/JsonValue.h"
 #include "platform/sdk/AnalyticsServices.h"
 
 #include <algorithm>
@@ -165,10 +164,10 @@ void KochavaAttributionHandler::ReportAttributed(const AttributionText& attribut
                                           [&](const char* name) { return Contains(network, name); });
     if (Contains(network, "Google")) {
         // The site of a Google install is itself JSON; unreadable, it names no campaign.
-        const auto site = platform::JsonValue::Parse(Stored(Keys::SessionInstallSiteKey));
-        if (site && site->IsObject() && site->Has("campaign_name"))
-            ReportCampaign(attribution.Prefix() + (*site)["campaign_name"].AsString(), parameters);
-        else if (site && site->IsObject())
+        const AttributionText site = AttributionText::Read(Stored(Keys::SessionInstallSiteKey));
+        if (const auto name = site.Field("campaign_name"); site.IsJson() && name)
+            ReportCampaign(attribution.Prefix() + *name, parameters);
+        else if (site.IsJson())
             SetUserProperty(AnalyticsEvents::campain_name, "Google-Campaign");
     } else if (facebookLike && attribution.Has("campaign_group_name")) {
         ReportCampaign(attribution.Prefix() + *attribution.Field("campaign_group_name"), parameters);

@@ -46,7 +46,12 @@ bool ScriptRunner::Run(const Script::Command& command)
     case Kind::Background: m_Input.Background(); return false;
     case Kind::Foreground: m_Input.Foreground(); return false;
     case Kind::Screenshot:
-    case Kind::Dump: m_Saves.push_back(command); return false;
+    case Kind::Dump:
+        if (m_Drawn)
+            Save(command);
+        else
+            m_Saves.push_back(command);
+        return false;
     case Kind::Quit:
         m_Input.Quit();
         m_Next = m_Commands.size();
@@ -57,6 +62,7 @@ bool ScriptRunner::Run(const Script::Command& command)
 
 void ScriptRunner::AfterDraw()
 {
+    m_Drawn = true;
     for (const Script::Command& command : m_Saves)
         Save(command);
     m_Saves.clear();

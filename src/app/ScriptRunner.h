@@ -11,16 +11,16 @@ namespace pairwell {
 
 // Plays a script frame by frame. Each input command (down, move, up, back) takes one frame, a
 // tap two (down, then up on the next frame), wait N takes N frames; background, foreground,
-// screenshot and dump take none, so they apply to the frame of the command that follows them.
-// A screenshot or dump that cannot be written is logged as "<source>:<line>: ..." and fails
-// the run.
+// screenshot and dump take none. A screenshot or dump shows the frame drawn last, the one of
+// the command before it (before the first frame, that first frame). One that cannot be written
+// is logged as "<source>:<line>: ..." and fails the run.
 class ScriptRunner {
 public:
     ScriptRunner(std::vector<Script::Command> commands, ScriptInput& input, std::string sourceName = "script");
 
     // Before pointer dispatch, once a frame.
     void Step();
-    // After the frame is drawn: saves the screenshots and dumps asked for in this frame.
+    // After the frame is drawn: saves the screenshots and dumps waiting for a frame.
     void AfterDraw();
 
     bool Finished() const;
@@ -39,7 +39,8 @@ private:
     void Save(const Script::Command& command);
 
     std::string m_SourceName;
-    std::vector<Script::Command> m_Saves; // screenshots and dumps of this frame
+    std::vector<Script::Command> m_Saves; // screenshots and dumps asked before any frame was drawn
+    bool m_Drawn = false;
     bool m_Failed = false;
 };
 

@@ -75,6 +75,9 @@ public:
     // "Season ends in: {0}D {1}H" for the time left; nothing left reads as 0D 0H.
     static std::string RemainingText(double secondsLeft);
 
+    // The level, the bar, the experience and the pass marks; a new season restarts the countdown.
+    void UpdateProgress();
+
     static platform::GameObject* Build(platform::GameObject* parent);
 
 protected:
@@ -89,7 +92,6 @@ private:
     PassRowCallbacks Callbacks();
     void CreateRows();
     void PlaceMarker();
-    void UpdateProgress();
     void ShowStill(bool still);
     void RefreshAll();
     platform::Routine Countdown();

@@ -151,7 +151,8 @@ void ModeDataDialog::OnDragStart()
         return;
     m_IsTouchPage = true;
     m_DragStartTime = platform::Time::unscaledTime();
-    m_TouchPos = {StripX(), 0.0f};
+    const RectTransform* strip = m_PageParent.Get();
+    m_TouchPos = strip != nullptr ? strip->anchoredPosition() : Vector2{};
     m_DragPassNum = 0;
 }
 
@@ -279,7 +280,9 @@ platform::GameObject* ModeDataDialog::Build(platform::GameObject* parent)
 {
     auto* window = DialogBuilder::MakeWindow<ModeDataDialog>(Name, parent, Look::CardSize);
     GameObject* card = DialogBuilder::CardOf(*window);
-    window->m_TitleText = DialogBuilder::AddTitle(card, "CLASSIC MODE", Look::TitleY);
+    platform::Text* title = DialogBuilder::AddTitle(card, "CLASSIC MODE", Look::TitleY);
+    title->gameObject()->SetName("TitleText");
+    window->m_TitleText = title;
     window->m_CloseBtn = DialogBuilder::AddCloseButton(card);
     AddCaption(card, "TotalScoreLabel", "Total score", Look::TotalCaptionY);
     window->m_TotalScoreText = DialogBuilder::AddText(card, "TotalScoreText", "0", Window::TitleFont, Look::TotalSize,

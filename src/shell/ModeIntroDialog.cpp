@@ -135,7 +135,9 @@ platform::GameObject* ModeIntroDialog::Build(platform::GameObject* parent)
     window->m_CloseBtn = DialogBuilder::AddCloseButton(card);
     window->m_ModeIcon = DialogBuilder::AddIcon(card, "ModeIcon", ModeDataItem::ModeGlyph(GameMode::Dynamic), Look::IconSize,
                                                 {0.0f, Look::IconY}, Theme::Accent::Flat);
-    window->m_TitleText = DialogBuilder::AddTitle(card, "", Look::TitleY);
+    platform::Text* title = DialogBuilder::AddTitle(card, "", Look::TitleY);
+    title->gameObject()->SetName("TitleText");
+    window->m_TitleText = title;
     platform::Text* lines = DialogBuilder::AddText(card, "LinesText", "", Window::BodyFont, Look::LineSize, Window::Body,
                                                    {0.0f, Look::LinesY}, Look::LinesBox);
     lines->lineSpacing = 1.15f;

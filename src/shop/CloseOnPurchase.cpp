@@ -11,7 +11,7 @@ namespace pairwell {
 void CloseOnPurchase::Start()
 {
     EventManager::Instance().RegisterEvent(EventNames::IAP_EVENT_PURCHASE_SUCCESS,
-                                           {this, &CloseOnPurchase::OnPurchaseSuccess});
+                                           {this, &CloseOnPurchase::PurchaseSuccessEvent});
     m_IsRegistered = true;
 }
 
@@ -19,11 +19,11 @@ void CloseOnPurchase::OnDestroy()
 {
     if (m_IsRegistered && EventManager::CheckInstance())
         EventManager::Instance().RemoveEvent(EventNames::IAP_EVENT_PURCHASE_SUCCESS,
-                                             {this, &CloseOnPurchase::OnPurchaseSuccess});
+                                             {this, &CloseOnPurchase::PurchaseSuccessEvent});
     m_IsRegistered = false;
 }
 
-void CloseOnPurchase::OnPurchaseSuccess(const EventInfo& /*info*/)
+void CloseOnPurchase::PurchaseSuccessEvent(const EventInfo& /*info*/)
 {
     if (UIBase* window = gameObject()->GetComponent<UIBase>())
         UIManager::Instance().CloseUI(window);

@@ -18,7 +18,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnPurchaseSuccess(const EventInfo& info);
+    void PurchaseSuccessEvent(const EventInfo& info);
 
     bool m_IsRegistered = false;
 };

@@ -130,8 +130,8 @@ void ShopPanel::Register(bool add)
     if (add == m_IsRegistered || (!add && !EventManager::CheckInstance()))
         return;
     EventManager& bus = EventManager::Instance();
-    const EventDelegateCallback purchase(this, &ShopPanel::OnPurchaseSuccess);
-    const EventDelegateCallback video(this, &ShopPanel::OnVideoRewardSuccess);
+    const EventDelegateCallback purchase(this, &ShopPanel::PurchaseSuccessEvent);
+    const EventDelegateCallback video(this, &ShopPanel::WatchVideoSuccessEvent);
     if (add) {
         bus.RegisterEvent(EventNames::IAP_EVENT_PURCHASE_SUCCESS, purchase);
         bus.RegisterEvent(EventNames::SHOP_EVENT_VIDEO_REWARD_SUCCESS, video);
@@ -144,9 +144,9 @@ void ShopPanel::Register(bool add)
 
 void ShopPanel::OnDestroy() { Register(false); }
 
-void ShopPanel::OnPurchaseSuccess(const EventInfo& /*info*/) { m_IsPurchase = true; }
+void ShopPanel::PurchaseSuccessEvent(const EventInfo& /*info*/) { m_IsPurchase = true; }
 
-void ShopPanel::OnVideoRewardSuccess(const EventInfo& /*info*/) { m_IsWatchVideo = true; }
+void ShopPanel::WatchVideoSuccessEvent(const EventInfo& /*info*/) { m_IsWatchVideo = true; }
 
 void ShopPanel::InitShopProductUI()
 {

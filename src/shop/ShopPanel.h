@@ -70,6 +70,10 @@ public:
     // "Season ends in: ..." for the seconds left in the season (none left reads 0D 0H).
     static std::string TimeText(double secondsLeft);
 
+    // Handlers of "IAP_EVENT_PURCHASE_SUCCESS" and "SHOP_EVENT_VIDEO_REWARD_SUCCESS".
+    void PurchaseSuccessEvent(const EventInfo& info);
+    void WatchVideoSuccessEvent(const EventInfo& info);
+
 protected:
     void Start() override;
     void OnShow(const ParamList& Parm) override;
@@ -78,8 +82,6 @@ protected:
     void OnCloned(const platform::CloneMap& map) override;
 
 private:
-    void OnPurchaseSuccess(const EventInfo& info);
-    void OnVideoRewardSuccess(const EventInfo& info);
     void Register(bool add);
     void ShowTenPass(const ProductData& product);
     void LayoutList();

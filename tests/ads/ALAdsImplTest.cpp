@@ -8,6 +8,8 @@
 #include "data/GameManager.h"
 #include "data/PlayerDataModule.h"
 #include "data/PlayerPrefsUtil.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "shell/EventManager.h"
 #include "shell/UIManager.h"
@@ -424,6 +426,46 @@ TEST_F(ALAdsImplTest, BannerAskedForWhileTheSdkStartsShowsOnceItExistsAndGoesWit
     EXPECT_TRUE(m_Sdk->m_ShownBanners.empty());
     m_Facade->RemoveAds();
     EXPECT_TRUE(m_Sdk->m_Banners.empty());
+}
+
+TEST_F(ALAdsImplTest, BeforeTheSdkIsUpEveryOperationDoesNothingAndEveryQueryAnswersFalse)
+{
+    m_Facade = &CreateFacade();
+    auto* adapter = dynamic_cast<ALAdsImpl*>(AdsImpl::Instance());
+    ASSERT_NE(adapter, nullptr);
+    // Ready units would be shown at once by an SDK that is up.
+    Ready(Units.RewardedAdUnitId);
+    Ready(Units.InterstitialAdUnitId);
+    adapter->isMRecReady = true;
+    const std::size_t callsBefore = m_Sdk->m_Calls.size();
+    testsupport::LogCapture log;
+    int callbacks = 0;
+    adapter->SetUserID(7);
+    adapter->RequestRewardedVideo();
+    adapter->ShowRewardedVideo("GetProp", [&](bool) { ++callbacks; }, [&] { ++callbacks; });
+    adapter->RequestInterstitial();
+    EXPECT_FALSE(adapter->ShowInterstitial("Add", [&] { ++callbacks; }));
+    adapter->ShowBanner(true);
+    adapter->RemoveBanner();
+    adapter->ShowMRec(true);
+    adapter->RemoveMRec();
+    EXPECT_FALSE(adapter->IsRewardedAvailable());
+    EXPECT_FALSE(adapter->IsInterstitialReady());
+    EXPECT_FALSE(adapter->IsMRecReady());
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(m_Sdk->m_Calls.size(), callsBefore);
+    EXPECT_FALSE(m_Session->adShow);
+    for (const auto& line : log.lines())
+        EXPECT_FALSE(line.text.starts_with("ALAdsImpl")) << line.text;
+}
+
+TEST_F(ALAdsImplTest, TheAdapterKeepsItsObjectAcrossSceneLoads)
+{
+    platform::GameObject* holder = platform::GameObject::Create("AdsHolder");
+    holder->AddComponent<ALAdsImpl>();
+    EXPECT_EQ(holder->scene(), &platform::SceneManager::dontDestroyOnLoadScene());
+    EXPECT_NE(dynamic_cast<ALAdsImpl*>(AdsImpl::Instance()), nullptr);
+    platform::GameObject::DestroyImmediate(holder);
 }
 
 TEST_F(ALAdsImplTest, ConsentReachesTheSdkEvenBeforeItHasStarted)

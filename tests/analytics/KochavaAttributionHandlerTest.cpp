@@ -134,6 +134,11 @@ TEST_F(KochavaAttributionHandlerTest, AGoogleSiteNamesTheCampaignOrSaysGoogleCam
     Deliver(R"({"network":"Google Adwords","site_id":"{\"other\":1}"})");
     EXPECT_EQ(Properties().back(), "campain_name=Google-Campaign");
 
+    // A campaign named by a number keeps its number.
+    Deliver(R"({"network":"Google Adwords","site_id":"{\"campaign_name\":2024}"})");
+    EXPECT_EQ(Stored(Keys::SessionNetworkCampaignKey), "Google-2024");
+    EXPECT_EQ(Properties().back(), "campain_name=Google-2024");
+
     // A site that is no JSON names no campaign at all.
     Deliver(R"({"network":"Google Adwords","site_id":"plain"})");
     EXPECT_EQ(Properties().back(), "install_creative=Organic");

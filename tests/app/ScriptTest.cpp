@@ -202,7 +202,7 @@ TEST_F(ScriptRunnerPlay, PlaysCommandsFrameByFrame)
          12);
     const std::vector<std::string> expected = {
         "f2 down 540,960", "f3 up 540,960", "f4 background", "f4 foreground", "f4 down 1080,0",
-        "f5 move 0,1920",  "f6 up 0,1920",  "f6 screenshot a.png", "f7 back", "f8 quit",
+        "f5 move 0,1920",  "f6 screenshot a.png", "f6 up 0,1920", "f7 back", "f8 quit",
     };
     EXPECT_EQ(m_Input.m_Log, expected);
     EXPECT_TRUE(m_Runner->Finished());
@@ -216,11 +216,12 @@ TEST_F(ScriptRunnerPlay, ReportsAScreenshotThatCouldNotBeSaved)
     EXPECT_TRUE(m_Runner->Failed());
 }
 
-TEST_F(ScriptRunnerPlay, DumpsAfterTheFrameOfTheNextCommandIsDrawn)
+// A dump or screenshot shows the frame of the command before it, before the next one's input.
+TEST_F(ScriptRunnerPlay, DumpsShowTheFrameOfTheCommandBefore)
 {
     Play("wait 1\ndump a.json\ntap 10 20\nscreenshot b.png\ndump c.json\n", 4);
-    // The tap's release takes frame 2, so the last two belong to frame 3.
-    const std::vector<std::string> expected = {"f1 down 10,20", "f1 dump a.json", "f2 up 10,20", "f3 screenshot b.png",
+    // The tap's release takes frame 2: the last two are saved once it is drawn.
+    const std::vector<std::string> expected = {"f1 dump a.json", "f1 down 10,20", "f2 up 10,20", "f3 screenshot b.png",
                                                "f3 dump c.json"};
     EXPECT_EQ(m_Input.m_Log, expected);
     EXPECT_FALSE(m_Runner->Failed());

@@ -103,7 +103,7 @@ protected:
     static std::string TitleOf(const Node& root)
     {
         const Node* window = Find(root, "ModeDataDialog");
-        const Node* title = window != nullptr ? Find(*window, "Title") : nullptr;
+        const Node* title = window != nullptr ? Find(*window, "TitleText") : nullptr;
         return title != nullptr ? UiDumpReader::ShownText(*title).value_or("") : "<no statistics window>";
     }
 

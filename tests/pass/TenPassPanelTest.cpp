@@ -1,6 +1,12 @@
 #include "PassWindowFixture.h"
 
+#include "analytics/FirebaseRemoteConfig.h"
+#include "data/GameDefine.h"
+#include "data/GameManager.h"
 #include "data/PlayerPrefsUtil.h"
+#include "platform/sdk/AnalyticsServices.h"
+#include "platform/sdk/ReviewManager.h"
+#include "shell/SceneController.h"
 #include "pass/TenPassSaleDialog.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -15,7 +21,22 @@ namespace {
 using namespace passtest;
 using S = PassRewardState;
 
-class TenPassPanelTest : public PassWindowTest {};
+class TenPassPanelTest : public PassWindowTest {
+protected:
+    // The app's manager, past enough adds for banners and the review prompt.
+    static void StartManager()
+    {
+        PlayerPrefsUtil::SetInt(GameDefine::ShowAddInterstitialKey, GameManager::BannerAfterAdds + 1);
+        GameObject::Create("GameManager")->AddComponent<GameManager>();
+        RunFrames(1);
+    }
+
+    int Banners(bool shown) const
+    {
+        return static_cast<int>(std::count(m_Ads->m_Calls.begin(), m_Ads->m_Calls.end(),
+                                           shown ? "ShowBanner true" : "ShowBanner false"));
+    }
+};
 
 TEST_F(TenPassPanelTest, OpensWithThirtyLevelRowsTheExtraRowLastAndTheMarkerBelowTheLevelReached)
 {
@@ -119,6 +140,8 @@ TEST_F(TenPassPanelTest, ClaimingASlotGrantsItsPropsShowsThePopupAndMarksItColle
     RunFrames(1);
 
     EXPECT_EQ(Profile().GetPropNum(PropType::Hint), hints + 1);
+    // Two props: the box shows the middle closed box until the popup has gone.
+    EXPECT_EQ(slot->m_BoxImage->sprite, slot->m_BoxClosedSprites[1]);
     EXPECT_EQ(Profile().GetPropNum(PropType::Shuffle), shuffles + 1);
     EXPECT_TRUE(panel->m_HasRewarded);
     EXPECT_EQ(Shown(slot->m_Marks), S::Awarded);
@@ -367,6 +390,93 @@ TEST_F(TenPassPanelTest, TheExtraRowClaimsOneExtraPerLevelAboveThirty)
     EXPECT_EQ(Profile().GetPassExtraNum(), 2);
     EXPECT_TRUE(panel->m_ShowReward->IsShown());
     EXPECT_EQ(panel->m_ShowReward->m_TitleText->text(), "Chance to get");
+}
+
+TEST_F(TenPassPanelTest, TheGetPassButtonClosesTheBubbleAndOffersThePassAsTheBubbleDoes)
+{
+    AtLevel(0);
+    TenPassPanel* panel = OpenPanel();
+    Settle();
+    TenPassShowReward* bubble = panel->m_ShowReward.Get();
+    Slot(panel, 4, true)->OnClick();
+    RunFrames(20);
+    ASSERT_TRUE(bubble->m_BuyObj->activeSelf());
+    bubble->m_BuyBtn->gameObject()->GetComponent<Button>()->Press();
+    RunFrames(1);
+    EXPECT_TRUE(IsOpen(TenPassSaleDialog::Name)) << "from the bubble";
+    Manager().CloseUI(TenPassSaleDialog::Name);
+    Settle();
+
+    ASSERT_TRUE(bubble->IsShown());
+    Click(panel->gameObject(), "GetPassBtn");
+    EXPECT_TRUE(IsOpen(TenPassSaleDialog::Name)) << "from the panel";
+    RunFrames(20);
+    EXPECT_FALSE(bubble->IsShown());
+}
+
+TEST_F(TenPassPanelTest, ClosingAfterAClaimAsksForAReviewOnlyFromTheSecondClaimOfTheSeason)
+{
+    StartManager();
+    platform::ReviewManager::Reset();
+    FirebaseRemoteConfig::Instance();
+    platform::AnalyticsServices::FirebaseRemoteConfig().SetDefaults({{FirebaseRemoteConfig::review_show_state, true}});
+    struct Case {
+        const char* name;
+        int claimedBefore;
+        bool claimNow;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"the first claim of the season", 0, true, false},
+        {"no claim during the visit", 2, false, false},
+        {"a second claim", 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile().UpdatePassTime(true);
+        AtLevel(3);
+        PlayerPrefsUtil::DeleteKey(GameDefine::ReviewStateKey);
+        for (int index = 0; index < c.claimedBefore; ++index)
+            ASSERT_TRUE(Profile().ClaimTenPassReward(index, false));
+        TenPassPanel* panel = OpenPanel();
+        Settle();
+        if (c.claimNow) {
+            Slot(panel, 3, false)->OnClick();
+            RunFrames(1);
+            panel->m_ShowGetReward->OnCollect();
+            Settle();
+        }
+        const int requests = platform::ReviewManager::RequestCount();
+        TakeReports();
+        Click(panel->gameObject(), "CloseBtn");
+        Settle();
+        EXPECT_EQ(platform::ReviewManager::RequestCount() - requests, c.asks ? 1 : 0);
+        EXPECT_EQ(Count(TakeReports(), "ShowReviewDialog param=Complete_Home"), c.asks ? 1 : 0);
+    }
+}
+
+TEST_F(TenPassPanelTest, TheBannerHidesWhileThePanelIsUpAndReturnsOnlyOnTheClassicAndDynamicScreens)
+{
+    StartManager();
+    struct Case {
+        pairwell::Scene scene;
+        bool returns;
+    };
+    const Case cases[] = {{pairwell::Scene::Game, true},
+                          {pairwell::Scene::DynamicGame, true},
+                          {pairwell::Scene::SurvivalGame, false},
+                          {pairwell::Scene::Home, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scene));
+        SceneController::Instance().CurrentScene = c.scene;
+        m_Ads->m_Calls.clear();
+        TenPassPanel* panel = OpenPanel();
+        EXPECT_EQ(Banners(false), 1);
+        Manager().CloseUI(panel);
+        Settle();
+        ASSERT_FALSE(IsOpen(TenPassPanel::Name));
+        EXPECT_EQ(Banners(true), c.returns ? 1 : 0);
+    }
 }
 
 } // namespace

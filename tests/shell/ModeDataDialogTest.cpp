@@ -83,7 +83,7 @@ protected:
     static std::string Title()
     {
         const auto window = Find(ModeDataDialog::Name);
-        const auto title = window ? Find(*window, "Title") : std::nullopt;
+        const auto title = window ? Find(*window, "TitleText") : std::nullopt;
         return title ? title->text.value_or("") : "<no title>";
     }
 
@@ -117,6 +117,16 @@ TEST_F(ModeDataDialogTest, OpensOnClassicWithSurvivalToItsLeftAndDynamicToItsRig
     OpenStatistics();
     EXPECT_EQ(ShownLeftToRight(), (std::vector<GameMode>{GameMode::Survival, GameMode::Classic, GameMode::Dynamic}));
     ExpectShowing(GameMode::Classic, "CLASSIC MODE");
+}
+
+TEST_F(ModeDataDialogTest, ItsFieldsAppearInTheDumpUnderTheirNames)
+{
+    OpenStatistics();
+    const auto window = Find(ModeDataDialog::Name);
+    ASSERT_TRUE(window.has_value());
+    for (const char* name : {"CloseBtn", "TitleText", "TotalScoreText", "PageParent", "Points", "DoneNumText",
+                             "BestScoreText", "FastestTimeText", "TotalTimeText", "TotalPairNumText"})
+        EXPECT_TRUE(Find(*window, name).has_value()) << name;
 }
 
 TEST_F(ModeDataDialogTest, ThreeSwipesInOneDirectionComeBackToClassic)

@@ -102,6 +102,9 @@ TEST_F(ModeIntroDialogTest, TheFirstEntryOfEachExplainedModeShowsItsCardOverAPau
         ASSERT_NE(Card(), nullptr);
         EXPECT_EQ(Card()->m_GameMode, mode);
         EXPECT_NE(FindNode(m_Screen, "PlayBtn"), nullptr);
+        const UiDump::Node* title = FindNode(m_Screen, "TitleText");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text, std::string(GameModeName(mode)) + " mode");
         EXPECT_TRUE(entered.m_Timer->IsPause()) << "the clock runs behind the card";
         Tap("PlayBtn");
         RunFrames(40);

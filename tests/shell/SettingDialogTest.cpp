@@ -3,6 +3,7 @@
 #include "data/GameDefine.h"
 #include "data/PlayerDataModule.h"
 #include "data/PlayerPrefsUtil.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/ModeIntroDialog.h"
 #include "shell/NativeUtil.h"
 #include "shell/SettingsFixture.h"
@@ -40,6 +41,8 @@ TEST_F(SettingsTest, TheSettingsButtonOpensTheWindowWithEverySwitchOnForANewPlay
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(TakeReports({"engine SendEvent Dialog_Setting"}),
               (std::vector<std::string>{"engine SendEvent Dialog_Setting_Show"}));
+    ASSERT_NE(Window()->m_Content.Get(), nullptr);
+    EXPECT_EQ(Window()->m_Content->sizeDelta(), (platform::Vector2{900.0f, 1240.0f}));
     for (SwitchAniButton* widget : {Window()->m_MusicSwitch.Get(), Window()->m_SoundSwitch.Get(), Window()->m_DragSwitch.Get()}) {
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(widget->isOn);

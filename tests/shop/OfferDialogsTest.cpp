@@ -131,6 +131,32 @@ TEST_F(OfferDialogsTest, APushOfferShowsItsFirstProductsCountsAndPicture)
     }
 }
 
+// The push offers for Swap, Undo and Shuffle read "n Prop / m Hint": the game's own catalogue
+// must give both, or the player is offered "0 Hint".
+TEST_F(OfferDialogsTest, TheGamesPushOffersGrantTheirPropAndSomeHints)
+{
+    platform::AssetPath::SetRoot(PAIRWELL_ASSETS_DIR);
+    struct Case {
+        SaleType saleType;
+        const char* prop;
+        int ProductData::* count;
+    };
+    const Case cases[] = {{SaleType::PushSwap, "Swap", &ProductData::m_SwapNum},
+                          {SaleType::PushUndo, "Undo", &ProductData::m_UndoNum},
+                          {SaleType::PushShuffle, "Shuffle", &ProductData::m_ShuffleNum}};
+    for (const Case& c : cases) {
+        GameObject* window = Open(AutoSaleDialog::Name, {c.saleType});
+        ASSERT_NE(window, nullptr) << c.prop;
+        const ProductData& product = *Auto()->productData;
+        EXPECT_GT(product.*c.count, 0) << product.m_ID;
+        EXPECT_GT(product.m_HintNum, 0) << product.m_ID;
+        EXPECT_EQ(TextOf(window, "NumText"), fmt::format("<color='#F6BF47'>{}</color> {}\n<color='#F6BF47'>{}</color> Hint",
+                                                         product.*c.count, c.prop, product.m_HintNum));
+        Manager().CloseUI(AutoSaleDialog::Name);
+        RunFrames(30);
+    }
+}
+
 TEST_F(OfferDialogsTest, APushOfferWithoutAProductClosesAtOnce)
 {
     WriteCatalogue({Product("tp_push_hint", SaleType::PushHint, 0, 0, 0, 3)});
