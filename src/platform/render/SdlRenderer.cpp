@@ -296,7 +296,8 @@ SDL_Surface* MakeSurface(int width, int height)
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : m_Renderer(renderer), m_Surface(surface)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : m_Renderer(renderer), m_Surface(surface), m_Software(IsSoftware(renderer))
 {
     textures().SetBudget(TextureBudgetBytes(OutputSize()));
     MakePrefixCache();
@@ -454,7 +455,7 @@ void SdlRenderer::DrawNow(const FramePrefixCache::Draw& draw)
     if (std::abs(quad.angle) < 0.01f) {
         const int w = srcPtr ? src.w : draw.source->width();
         const int h = srcPtr ? src.h : draw.source->height();
-        const auto whole = IsSoftware(m_Renderer) ? WholePixelCopy(dst, w, h) : std::nullopt;
+        const auto whole = m_Software ? WholePixelCopy(dst, w, h) : std::nullopt;
         if (whole)
             SDL_RenderCopy(m_Renderer, t, srcPtr, &*whole);
         else
@@ -515,12 +516,11 @@ std::shared_ptr<Texture> SdlRenderer::MakeTexture(const Bitmap& bitmap)
     constexpr int StripPixels = 4;
     if (std::min(bitmap.width, bitmap.height) <= StripPixels && std::max(bitmap.width, bitmap.height) > 8 * StripPixels)
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    const bool software = IsSoftware(m_Renderer);
     const bool opaque = std::all_of(argb.begin(), argb.end(), [](Uint32 p) { return (p >> 24) == 0xFFu; });
     // A picture larger than a small phone's whole screen (540 x 960) is drawn modulated rather
     // than doubled in memory: on a large screen its copies would outweigh what they save.
     constexpr std::size_t MaxBakedBytes = 540u * 960u * 4u;
-    if (!software || argb.size() * sizeof(Uint32) > MaxBakedBytes)
+    if (!m_Software || argb.size() * sizeof(Uint32) > MaxBakedBytes)
         return std::make_shared<SdlTexture>(t, bitmap.width, bitmap.height, nullptr, opaque);
     if (!m_Tints)
         m_Tints = std::make_shared<TintBudget>(TintBudgetBytes(OutputSize()), TintHardLimitBytes(OutputSize()));

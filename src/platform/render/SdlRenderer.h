@@ -54,6 +54,7 @@ private:
 
     SDL_Renderer* m_Renderer;
     SDL_Surface* m_Surface; // owned when offscreen
+    bool m_Software;
     std::optional<RectF> m_Clip;        // for the next draws
     std::optional<RectF> m_AppliedClip; // what SDL clips to
     std::unique_ptr<FramePrefixCache> m_Prefix; // offscreen only: it copies the surface
