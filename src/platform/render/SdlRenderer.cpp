@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -320,12 +319,11 @@ void SdlRenderer::MakePrefixCache()
 void SdlRenderer::CopySurface(std::vector<std::uint32_t>& out)
 {
     SDL_RenderFlush(m_Renderer);
-    const std::size_t row = static_cast<std::size_t>(m_Surface->w);
-    out.resize(row * static_cast<std::size_t>(m_Surface->h));
-    const auto* bytes = static_cast<const unsigned char*>(m_Surface->pixels);
-    for (int y = 0; y < m_Surface->h; ++y)
-        std::memcpy(&out[static_cast<std::size_t>(y) * row], bytes + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch,
-                    row * sizeof(std::uint32_t));
+    const int w = m_Surface->w;
+    const int h = m_Surface->h;
+    out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_ConvertPixels(w, h, m_Surface->format->format, m_Surface->pixels, m_Surface->pitch, m_Surface->format->format,
+                      out.data(), w * 4);
     KeepWithinBudgets(out.size() * sizeof(std::uint32_t));
 }
 
@@ -341,11 +339,9 @@ void SdlRenderer::KeepWithinBudgets(std::size_t keptBytes)
 void SdlRenderer::PasteSurface(const std::vector<std::uint32_t>& pixels)
 {
     SDL_RenderFlush(m_Renderer);
-    const std::size_t row = static_cast<std::size_t>(m_Surface->w);
-    auto* bytes = static_cast<unsigned char*>(m_Surface->pixels);
-    for (int y = 0; y < m_Surface->h; ++y)
-        std::memcpy(bytes + static_cast<std::ptrdiff_t>(y) * m_Surface->pitch, &pixels[static_cast<std::size_t>(y) * row],
-                    row * sizeof(std::uint32_t));
+    const int w = m_Surface->w;
+    SDL_ConvertPixels(w, m_Surface->h, m_Surface->format->format, pixels.data(), w * 4, m_Surface->format->format,
+                      m_Surface->pixels, m_Surface->pitch);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
